@@ -1,0 +1,280 @@
+#include "form1.h"
+#include "number_text.h"
+#include "recording_application.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+using namespace bitconv;
+using bitconv::testing::RecordingApplication;
+
+namespace {
+
+int ShownBits(const TForm1& form)
+{
+    int bits = 0;
+    for (int n = 0; n < 8; ++n)
+        if (form.Bit(n).Checked()) bits |= 1 << n;
+    return bits;
+}
+
+// One user action, written as "tick N", "dec TEXT", "hex TEXT" (type into
+// Edit1 or Edit2; the text may be empty) or "press N" (Button N).
+void Perform(TForm1& form, const std::string& action)
+{
+    const auto space = action.find(' ');
+    const std::string verb = action.substr(0, space);
+    const std::string arg = space == std::string::npos ? "" : action.substr(space + 1);
+    if (verb == "tick") {
+        form.Bit(std::stoi(arg)).Toggle();
+    } else if (verb == "dec") {
+        form.Edit1.SetText(arg);
+    } else if (verb == "hex") {
+        form.Edit2.SetText(arg);
+    } else if (verb == "press") {
+        TButton* buttons[] = {nullptr, &form.Button1, &form.Button2, &form.Button3,
+                              &form.Button4, &form.Button5};
+        buttons[std::stoi(arg)]->Click();
+    } else {
+        FAIL() << "unknown action " << action;
+    }
+}
+
+struct Step {
+    std::string action;
+    int bits;
+    std::string edit1, edit2;
+    int messages = 0; // number format messages shown by this step
+};
+
+struct Scenario {
+    std::string name;
+    std::vector<Step> steps;
+};
+
+class FormTest : public ::testing::Test {
+protected:
+    RecordingApplication app;
+    TForm1 form{app};
+};
+
+} // namespace
+
+TEST_F(FormTest, StartsClear)
+{
+    EXPECT_EQ(ShownBits(form), 0);
+    EXPECT_EQ(form.Edit1.Text(), "000");
+    EXPECT_EQ(form.Edit2.Text(), "00");
+    EXPECT_EQ(form.Label3.Caption(), "0x00");
+    EXPECT_FALSE(form.Label3.Layout().visible);
+    EXPECT_FALSE(form.Button3.Layout().visible);
+}
+
+TEST_F(FormTest, ControlsInDeclarationOrder)
+{
+    std::string names;
+    for (const TControl* control : form.Controls()) names.append(control->Name()).append(" ");
+    EXPECT_EQ(names,
+              "GroupBox1 c7 GroupBox2 c6 GroupBox3 c5 GroupBox4 c4 GroupBox5 c3 GroupBox6 c2 "
+              "GroupBox7 c1 GroupBox8 c0 Label1 Label2 Button1 Button2 Button3 Edit1 Label3 "
+              "Button4 Edit2 Label4 Button5 ");
+}
+
+TEST(FormScenarios, UserActionSequences)
+{
+    const Scenario scenarios[] = {
+        {"ticking bits",
+         {{"tick 0", 1, "001", "01"}, {"tick 7", 129, "129", "81"}, {"tick 5", 161, "161", "A1"},
+          {"tick 7", 33, "033", "21"}, {"tick 5", 1, "001", "01"}, {"tick 0", 0, "000", "00"}}},
+        {"all bits",
+         {{"tick 0", 1, "001", "01"}, {"tick 1", 3, "003", "03"}, {"tick 2", 7, "007", "07"},
+          {"tick 3", 15, "015", "0F"}, {"tick 4", 31, "031", "1F"}, {"tick 5", 63, "063", "3F"},
+          {"tick 6", 127, "127", "7F"}, {"tick 7", 255, "255", "FF"}, {"press 1", 0, "000", "00"}}},
+        {"decimal entry",
+         {{"dec 255", 0, "255", "00"}, {"press 4", 255, "255", "FF"},
+          {"dec 5", 255, "5", "FF"}, {"press 4", 5, "005", "05"},
+          {"dec -1", 5, "-1", "05"}, {"press 4", 255, "255", "FF"},
+          {"dec 999", 255, "999", "FF"}, {"press 4", 231, "231", "E7"},
+          {"dec 300", 231, "300", "E7"}, {"press 4", 44, "044", "2C"},
+          {"dec $FF", 44, "$FF", "2C"}, {"press 4", 255, "255", "FF"},
+          {"dec x1F", 255, "x1F", "FF"}, {"press 4", 31, "031", "1F"},
+          {"dec 0x5", 31, "0x5", "1F"}, {"press 4", 5, "005", "05"},
+          {"dec  7", 5, " 7", "05"}, {"press 4", 7, "007", "07"}}},
+        {"decimal 256 changes no box and keeps the typed text",
+         {{"dec 256", 0, "256", "00"}, {"press 4", 0, "256", "00"}}},
+        {"decimal 256 clears bit 0",
+         {{"tick 0", 1, "001", "01"}, {"dec 256", 1, "256", "01"}, {"press 4", 0, "000", "00"}}},
+        {"decimal equal to the bits keeps the typed text",
+         {{"dec 5", 0, "5", "00"}, {"press 4", 5, "005", "05"}, {"dec 5", 5, "5", "05"},
+          {"press 4", 5, "5", "05"}}},
+        {"malformed decimal changes nothing",
+         {{"tick 1", 2, "002", "02"}, {"dec ", 2, "", "02"}, {"press 4", 2, "", "02", 1},
+          {"dec abc", 2, "abc", "02"}, {"press 4", 2, "abc", "02", 1},
+          {"dec 7 ", 2, "7 ", "02"}, {"press 4", 2, "7 ", "02", 1}}},
+        {"hexadecimal entry",
+         {{"hex ff", 0, "000", "ff"}, {"press 5", 255, "255", "FF"},
+          {"hex A", 255, "255", "A"}, {"press 5", 10, "010", "0A"},
+          {"hex 0", 10, "010", "0"}, {"press 5", 0, "000", "00"}}},
+        {"hexadecimal equal to the bits writes the plain decimal",
+         {{"hex A", 0, "000", "A"}, {"press 5", 10, "010", "0A"}, {"hex a", 10, "010", "a"},
+          {"press 5", 10, "10", "a"}}},
+        {"hexadecimal 00 at the start",
+         {{"press 5", 0, "0", "00"}}},
+        {"hexadecimal ff over all bits",
+         {{"dec 255", 0, "255", "00"}, {"press 4", 255, "255", "FF"}, {"hex ff", 255, "255", "ff"},
+          {"press 5", 255, "255", "ff"}}},
+        {"malformed hexadecimal leaves Edit1 alone",
+         {{"dec 12", 0, "12", "00"}, {"hex ", 0, "12", ""}, {"press 5", 0, "12", "", 1},
+          {"hex G", 0, "12", "G"}, {"press 5", 0, "12", "G", 1},
+          {"hex -1", 0, "12", "-1"}, {"press 5", 0, "12", "-1", 1},
+          {"hex  1", 0, "12", " 1"}, {"press 5", 0, "12", " 1", 1},
+          {"hex x1", 0, "12", "x1"}, {"press 5", 0, "12", "x1", 1}}},
+        {"hexadecimal replaces typed decimal junk",
+         {{"dec abc", 0, "abc", "00"}, {"hex 1f", 0, "abc", "1f"}, {"press 5", 31, "031", "1F"}}},
+        {"clear with nothing ticked keeps typed text",
+         {{"dec 12", 0, "12", "00"}, {"press 1", 0, "12", "00"}, {"hex 7", 0, "12", "7"},
+          {"press 1", 0, "12", "7"}}},
+        {"clear recomputes from the boxes",
+         {{"tick 4", 16, "016", "10"}, {"dec 12", 16, "12", "10"}, {"press 1", 0, "000", "00"}}},
+        {"hidden recompute button",
+         {{"dec xyz", 0, "xyz", "00"}, {"press 3", 0, "000", "00"}}},
+    };
+
+    for (const Scenario& scenario : scenarios) {
+        SCOPED_TRACE(scenario.name);
+        RecordingApplication app;
+        TForm1 form{app};
+        for (const Step& step : scenario.steps) {
+            SCOPED_TRACE(step.action);
+            const std::size_t messagesBefore = app.messages.size();
+            Perform(form, step.action);
+            EXPECT_EQ(ShownBits(form), step.bits);
+            EXPECT_EQ(form.Edit1.Text(), step.edit1);
+            EXPECT_EQ(form.Edit2.Text(), step.edit2);
+            ASSERT_EQ(app.messages.size() - messagesBefore, static_cast<std::size_t>(step.messages));
+            for (std::size_t i = messagesBefore; i < app.messages.size(); ++i)
+                EXPECT_EQ(app.messages[i], "Błąd formatu liczby!");
+        }
+        EXPECT_EQ(app.terminateRequests, 0);
+    }
+}
+
+// Records both texts whenever the recompute finishes (its last write is Edit2).
+class RecomputeTrace {
+public:
+    explicit RecomputeTrace(TForm1& form) : form_(form)
+    {
+        form.Edit2.OnChange = [this] { texts << form_.Edit1.Text() << "/" << form_.Edit2.Text() << " "; };
+        for (int n = 0; n < 8; ++n) {
+            TCheckBox& box = form.Bit(n);
+            box.OnChange = [this, n, &box] { texts << "c" << n << (box.Checked() ? "+ " : "- "); };
+        }
+    }
+    std::ostringstream texts;
+
+private:
+    TForm1& form_;
+};
+
+TEST_F(FormTest, ClearRecomputesOncePerClearedBoxBitZeroFirst)
+{
+    form.c3.Toggle();
+    form.c1.Toggle();
+    RecomputeTrace trace(form);
+    form.Button1.Click();
+    EXPECT_EQ(trace.texts.str(), "c1- 008/08 c3- 000/00 ");
+}
+
+TEST_F(FormTest, DecimalConversionNestsARecomputeInsideEachChange)
+{
+    form.c0.Toggle();
+    RecomputeTrace trace(form);
+    form.Edit1.SetText("130"); // 10000010: c7 set, c1 set, c0 cleared
+    form.Button4.Click();
+    EXPECT_EQ(trace.texts.str(), "c7+ 129/81 c1+ 131/83 c0- 130/82 ");
+    EXPECT_EQ(form.Label3.Caption(), "10000010");
+}
+
+TEST_F(FormTest, HexConversionRunsTheDecimalConversion)
+{
+    RecomputeTrace trace(form);
+    form.Edit2.SetText("A");
+    form.Button5.Click();
+    EXPECT_EQ(trace.texts.str(), "000/A c3+ 008/08 c1+ 010/0A ");
+    EXPECT_EQ(form.Label3.Caption(), "00001010");
+}
+
+TEST_F(FormTest, FailureLeavesEveryControlAsItWas)
+{
+    form.Edit1.SetText("42");
+    form.Button4.Click(); // Label3 now holds a digit string
+    form.Edit1.SetText("4x");
+    form.Edit2.SetText("4x");
+    const int bits = ShownBits(form);
+    const std::string label3 = form.Label3.Caption();
+
+    for (TButton* button : {&form.Button4, &form.Button5}) {
+        button->Click();
+        EXPECT_EQ(ShownBits(form), bits);
+        EXPECT_EQ(form.Edit1.Text(), "4x");
+        EXPECT_EQ(form.Edit2.Text(), "4x");
+        EXPECT_EQ(form.Label3.Caption(), label3);
+    }
+    EXPECT_EQ(app.messages.size(), 2u);
+}
+
+TEST_F(FormTest, EndAsksToTerminateAndChangesNothing)
+{
+    form.c2.Toggle();
+    form.Button2.Click();
+    EXPECT_EQ(app.terminateRequests, 1);
+    EXPECT_EQ(ShownBits(form), 4);
+    EXPECT_EQ(form.Edit1.Text(), "004");
+    EXPECT_TRUE(app.messages.empty());
+}
+
+TEST_F(FormTest, HandlerTextsAreNotCutToMaxLength)
+{
+    form.Edit1.SetText("-2147483648");
+    form.Button4.Click();
+    EXPECT_EQ(ShownBits(form), 0);
+    EXPECT_EQ(form.Edit1.Text(), "-2147483648");
+}
+
+// Decimal and hexadecimal entry land on the same eight bits for every value,
+// and then show the padded decimal and two-digit upper-case hex of them.
+TEST(FormProperty, DecimalAndHexEntryAgreeOnEveryValue)
+{
+    std::vector<std::int32_t> values;
+    for (std::int32_t v = -99; v <= 999; ++v) values.push_back(v); // all fit in Edit1
+    for (std::int32_t v : {INT32_MIN, INT32_MIN + 1, -65536, 65535, 65536, INT32_MAX}) values.push_back(v);
+
+    for (std::int32_t value : values) {
+        SCOPED_TRACE(value);
+        const int low = value & 0xFF;
+        const std::string dec = (low < 10 ? "00" : low < 100 ? "0" : "") + std::to_string(low);
+        const std::string hex = IntegerToHex(low, 2);
+
+        // Start from the complement so that every box changes.
+        for (const bool viaHex : {false, true}) {
+            RecordingApplication app;
+            TForm1 form{app};
+            for (int n = 0; n < 8; ++n)
+                if (!(low & (1 << n))) form.Bit(n).Toggle();
+            if (viaHex) {
+                form.Edit2.SetText(IntegerToHex(low, 0));
+                form.Button5.Click();
+            } else {
+                form.Edit1.SetText(IntegerToDecimal(value));
+                form.Button4.Click();
+            }
+            EXPECT_EQ(ShownBits(form), low);
+            EXPECT_EQ(form.Edit1.Text(), dec);
+            EXPECT_EQ(form.Edit2.Text(), hex);
+            EXPECT_TRUE(app.messages.empty());
+        }
+    }
+}

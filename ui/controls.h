@@ -1,0 +1,110 @@
+// A small control layer with the semantics the form's handlers rely on,
+// independent of any window toolkit. A view shows these controls and feeds
+// the user's actions back in; the controls hold the state.
+#pragma once
+
+#include "form1_layout.h"
+
+#include <functional>
+#include <string>
+
+namespace bitconv {
+
+// The sender of an event.
+class TObject {
+public:
+    TObject() = default;
+    TObject(const TObject&) = delete;
+    TObject& operator=(const TObject&) = delete;
+    virtual ~TObject() = default;
+};
+
+using TNotifyEvent = std::function<void(TObject* sender)>;
+
+class TControl : public TObject {
+public:
+    explicit TControl(const ControlLayout& layout) : layout_(layout) {}
+
+    const ControlLayout& Layout() const { return layout_; }
+    std::string_view Name() const { return layout_.name; }
+
+    // Runs after every change of the control's state, so that a view can
+    // show it; the view never holds state of its own.
+    std::function<void()> OnChange;
+
+protected:
+    void Changed() const
+    {
+        if (OnChange) OnChange();
+    }
+
+private:
+    const ControlLayout& layout_;
+};
+
+class TCheckBox : public TControl {
+public:
+    using TControl::TControl;
+
+    bool Checked() const { return checked_; }
+
+    // Setting the state it already has does nothing. A real change is stored,
+    // shown, and raises OnClick before this returns, so handlers nest.
+    void SetChecked(bool checked);
+
+    // The user's click, or Space on the focused box.
+    void Toggle() { SetChecked(!checked_); }
+
+    TNotifyEvent OnClick;
+
+private:
+    bool checked_ = false;
+};
+
+class TEdit : public TControl {
+public:
+    explicit TEdit(const ControlLayout& layout) : TControl(layout), text_(layout.text) {}
+
+    const std::string& Text() const { return text_; }
+
+    // The whole text; MaxLength limits only what the user types, so a text
+    // written here is never cut.
+    void SetText(std::string text);
+
+    int MaxLength() const { return Layout().maxLength; }
+
+private:
+    std::string text_;
+};
+
+class TLabel : public TControl {
+public:
+    explicit TLabel(const ControlLayout& layout) : TControl(layout), caption_(layout.text) {}
+
+    // Readable and writable also while the label is hidden.
+    const std::string& Caption() const { return caption_; }
+    void SetCaption(std::string caption);
+
+private:
+    std::string caption_;
+};
+
+class TButton : public TControl {
+public:
+    using TControl::TControl;
+
+    // A press by the user (click, Space or Enter) or by code.
+    void Click()
+    {
+        if (OnClick) OnClick(this);
+    }
+
+    TNotifyEvent OnClick;
+};
+
+class TGroupBox : public TControl {
+public:
+    using TControl::TControl;
+};
+
+} // namespace bitconv

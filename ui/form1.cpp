@@ -1,0 +1,107 @@
+#include "form1.h"
+
+#include "number_text.h"
+
+namespace bitconv {
+
+TForm1::TForm1(TApplicationServices& application)
+    : GroupBox1(ControlLayoutOf("GroupBox1")), c7(ControlLayoutOf("c7")),
+      GroupBox2(ControlLayoutOf("GroupBox2")), c6(ControlLayoutOf("c6")),
+      GroupBox3(ControlLayoutOf("GroupBox3")), c5(ControlLayoutOf("c5")),
+      GroupBox4(ControlLayoutOf("GroupBox4")), c4(ControlLayoutOf("c4")),
+      GroupBox5(ControlLayoutOf("GroupBox5")), c3(ControlLayoutOf("c3")),
+      GroupBox6(ControlLayoutOf("GroupBox6")), c2(ControlLayoutOf("c2")),
+      GroupBox7(ControlLayoutOf("GroupBox7")), c1(ControlLayoutOf("c1")),
+      GroupBox8(ControlLayoutOf("GroupBox8")), c0(ControlLayoutOf("c0")),
+      Label1(ControlLayoutOf("Label1")), Label2(ControlLayoutOf("Label2")),
+      Button1(ControlLayoutOf("Button1")), Button2(ControlLayoutOf("Button2")),
+      Button3(ControlLayoutOf("Button3")), Edit1(ControlLayoutOf("Edit1")),
+      Label3(ControlLayoutOf("Label3")), Button4(ControlLayoutOf("Button4")),
+      Edit2(ControlLayoutOf("Edit2")), Label4(ControlLayoutOf("Label4")),
+      Button5(ControlLayoutOf("Button5")), application_(application),
+      controls_{&GroupBox1, &c7, &GroupBox2, &c6, &GroupBox3, &c5, &GroupBox4, &c4,
+                &GroupBox5, &c3, &GroupBox6, &c2, &GroupBox7, &c1, &GroupBox8, &c0,
+                &Label1, &Label2, &Button1, &Button2, &Button3, &Edit1, &Label3,
+                &Button4, &Edit2, &Label4, &Button5},
+      bits_{&c0, &c1, &c2, &c3, &c4, &c5, &c6, &c7}
+{
+    c0.OnClick = [this](TObject* s) { c0Click(s); };
+    c1.OnClick = [this](TObject* s) { c1Click(s); };
+    c2.OnClick = [this](TObject* s) { c2Click(s); };
+    c3.OnClick = [this](TObject* s) { c3Click(s); };
+    c4.OnClick = [this](TObject* s) { c4Click(s); };
+    c5.OnClick = [this](TObject* s) { c5Click(s); };
+    c6.OnClick = [this](TObject* s) { c6Click(s); };
+    c7.OnClick = [this](TObject* s) { c7Click(s); };
+    Button1.OnClick = [this](TObject* s) { Button1Click(s); };
+    Button2.OnClick = [this](TObject* s) { Button2Click(s); };
+    Button3.OnClick = [this](TObject* s) { Button3Click(s); };
+    Button4.OnClick = [this](TObject* s) { Button4Click(s); };
+    Button5.OnClick = [this](TObject* s) { Button5Click(s); };
+}
+
+void TForm1::Button3Click(TObject*)
+{
+    Edit1.SetText("");
+    for (int bit = 7; bit >= 0; --bit)
+        if (Bit(bit).Checked()) sum_ += 1 << bit;
+
+    const std::string digits = IntegerToDecimal(sum_);
+    if (sum_ < 10) Edit1.SetText("00" + digits);
+    if (sum_ > 9 && sum_ < 100) Edit1.SetText("0" + digits);
+    if (sum_ >= 100) Edit1.SetText(digits);
+    Edit2.SetText(IntegerToHex(sum_, 2));
+    sum_ = 0;
+}
+
+void TForm1::c0Click(TObject* Sender) { Button3Click(Sender); }
+void TForm1::c1Click(TObject* Sender) { Button3Click(Sender); }
+void TForm1::c2Click(TObject* Sender) { Button3Click(Sender); }
+void TForm1::c3Click(TObject* Sender) { Button3Click(Sender); }
+void TForm1::c4Click(TObject* Sender) { Button3Click(Sender); }
+void TForm1::c5Click(TObject* Sender) { Button3Click(Sender); }
+void TForm1::c6Click(TObject* Sender) { Button3Click(Sender); }
+void TForm1::c7Click(TObject* Sender) { Button3Click(Sender); }
+
+void TForm1::Button1Click(TObject*)
+{
+    // Each box that really changes runs the recompute; with none ticked
+    // nothing runs and any typed text stays.
+    for (int bit = 0; bit <= 7; ++bit) Bit(bit).SetChecked(false);
+}
+
+void TForm1::Button2Click(TObject*)
+{
+    application_.Terminate();
+}
+
+void TForm1::Button4Click(TObject*)
+{
+    try {
+        const std::int32_t value = TextToInteger(Edit1.Text());
+        Label3.SetCaption(BinaryDigits(value, 7));
+        // Every change of a box recomputes both texts at once, so each
+        // position is read from Label3, which the recompute leaves alone.
+        for (std::size_t p = 1; p <= 8; ++p) {
+            TCheckBox& box = Bit(static_cast<int>(8 - p));
+            if (Label3.Caption().substr(p - 1, 1) == "1") box.SetChecked(true);
+            if (Label3.Caption().substr(p - 1, 1) == "0") box.SetChecked(false);
+        }
+    } catch (...) {
+        application_.ShowMessage(kNumberFormatMessage);
+    }
+}
+
+void TForm1::Button5Click(TObject* Sender)
+{
+    try {
+        // The "$" makes the field's text read as hexadecimal digits only.
+        const std::int32_t value = TextToInteger("$" + Edit2.Text());
+        Edit1.SetText(IntegerToDecimal(value));
+        Button4Click(Sender);
+    } catch (...) {
+        application_.ShowMessage(kNumberFormatMessage);
+    }
+}
+
+} // namespace bitconv

@@ -1,0 +1,73 @@
+#include "form1_layout.h"
+
+#include <algorithm>
+#include <array>
+#include <stdexcept>
+#include <string>
+
+namespace bitconv {
+namespace {
+
+using K = ControlKind;
+
+constexpr FontLayout kWindowFont{"MS Sans Serif", -11, false};
+constexpr FontLayout kEditFont{"MS Sans Serif", -13, true};
+constexpr FontLayout kBitFont{"MS Sans Serif", -19, false};
+
+constexpr int kNoTab = -1;
+constexpr bool kShown = true;
+constexpr bool kHidden = false;
+
+// clang-format off
+constexpr std::array kControls = std::to_array<ControlLayout>({
+//   name         kind         parent       left top  w    h   text                        font        tab   max visible  right
+    {"Label1",    K::Label,    "",          8,   64,  57,  13, "Dziesiętnie :",            {},         kNoTab, 0, kShown,  false},
+    {"Label2",    K::Label,    "",          8,   88,  90,  13, "Heksadecymalnie :",        {},         kNoTab, 0, kShown,  false},
+    {"Label3",    K::Label,    "",          8,   48,  23,  13, "0x00",                     {},         kNoTab, 0, kHidden, true},
+    {"Label4",    K::Label,    "",          108, 84,  16,  16, "0x",                       kEditFont,  kNoTab, 0, kShown,  false},
+    {"Button3",   K::Button,   "",          216, 16,  75,  25, "Button3",                  {},         10,     0, kHidden, false},
+    {"GroupBox1", K::GroupBox, "",          8,   8,   25,  41, "7",                        {},         0,      0, kShown,  false},
+    {"c7",        K::CheckBox, "GroupBox1", 4,   15,  17,  17, "",                         kBitFont,   0,      0, kShown,  false},
+    {"GroupBox2", K::GroupBox, "",          32,  8,   25,  41, "6",                        {},         1,      0, kShown,  false},
+    {"c6",        K::CheckBox, "GroupBox2", 4,   15,  17,  17, "",                         kBitFont,   0,      0, kShown,  false},
+    {"GroupBox3", K::GroupBox, "",          56,  8,   25,  41, "5",                        {},         2,      0, kShown,  false},
+    {"c5",        K::CheckBox, "GroupBox3", 4,   15,  17,  17, "",                         kBitFont,   0,      0, kShown,  false},
+    {"GroupBox4", K::GroupBox, "",          80,  8,   25,  41, "4",                        {},         3,      0, kShown,  false},
+    {"c4",        K::CheckBox, "GroupBox4", 4,   15,  17,  17, "",                         kBitFont,   0,      0, kShown,  false},
+    {"GroupBox5", K::GroupBox, "",          104, 8,   25,  41, "3",                        {},         4,      0, kShown,  false},
+    {"c3",        K::CheckBox, "GroupBox5", 4,   15,  17,  17, "",                         kBitFont,   0,      0, kShown,  false},
+    {"GroupBox6", K::GroupBox, "",          128, 8,   25,  41, "2",                        {},         5,      0, kShown,  false},
+    {"c2",        K::CheckBox, "GroupBox6", 4,   15,  17,  17, "",                         kBitFont,   0,      0, kShown,  false},
+    {"GroupBox7", K::GroupBox, "",          152, 8,   25,  41, "1",                        {},         6,      0, kShown,  false},
+    {"c1",        K::CheckBox, "GroupBox7", 4,   15,  17,  17, "",                         kBitFont,   0,      0, kShown,  false},
+    {"GroupBox8", K::GroupBox, "",          176, 8,   25,  41, "0",                        {},         7,      0, kShown,  false},
+    {"c0",        K::CheckBox, "GroupBox8", 4,   15,  17,  17, "",                         kBitFont,   0,      0, kShown,  false},
+    {"Button1",   K::Button,   "",          8,   128, 75,  25, "Wyczyść",                  {},         8,      0, kShown,  false},
+    {"Button2",   K::Button,   "",          216, 128, 75,  25, "Zakończ",                  {},         9,      0, kShown,  false},
+    {"Edit1",     K::Edit,     "",          120, 56,  33,  24, "000",                      kEditFont,  11,     3, kShown,  false},
+    {"Button4",   K::Button,   "",          160, 56,  129, 25, "Przelicz z dziesiętnych",  {},         12,     0, kShown,  false},
+    {"Edit2",     K::Edit,     "",          128, 80,  25,  24, "00",                       kEditFont,  13,     2, kShown,  false},
+    {"Button5",   K::Button,   "",          160, 80,  129, 25, "Przelicz z hex'ów",        {},         14,     0, kShown,  false},
+});
+// clang-format on
+
+constexpr FormLayout kForm1{
+    "Form1", "Przeliczanie bitów", 106, 177, 303, 193, kWindowFont, 13, kControls,
+};
+
+} // namespace
+
+const FormLayout& Form1Layout()
+{
+    return kForm1;
+}
+
+const ControlLayout& ControlLayoutOf(std::string_view name)
+{
+    const auto it = std::find_if(kControls.begin(), kControls.end(),
+                                 [name](const ControlLayout& c) { return c.name == name; });
+    if (it == kControls.end()) throw std::out_of_range("no control named " + std::string(name));
+    return *it;
+}
+
+} // namespace bitconv
