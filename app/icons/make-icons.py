@@ -1,0 +1,105 @@
+#!/usr/bin/env python3
+"""Draws the bitconv icon: a byte as eight bit boxes above its hex digits.
+
+The design is a 32 x 32 pixel picture in the 16 VGA colours. This script
+writes it as PNG and as SVG; run it after changing the design and commit
+what it writes.
+"""
+import struct
+import sys
+import zlib
+from pathlib import Path
+
+SIZE = 32
+# The 16 VGA colours; the icon uses a few of them.
+PALETTE = {
+    "k": (0, 0, 0), "n": (0, 0, 128), "g": (0, 128, 0), "t": (0, 128, 128),
+    "m": (128, 0, 0), "p": (128, 0, 128), "o": (128, 128, 0), "s": (192, 192, 192),
+    "d": (128, 128, 128), "b": (0, 0, 255), "l": (0, 255, 0), "a": (0, 255, 255),
+    "r": (255, 0, 0), "f": (255, 0, 255), "y": (255, 255, 0), "w": (255, 255, 255),
+}
+VALUE = 0xA5  # the byte the icon shows: 1010 0101
+GLYPHS = {  # 5 x 7 digits
+    "A": ["01110", "10001", "10001", "11111", "10001", "10001", "10001"],
+    "5": ["11111", "10000", "11110", "00001", "00001", "10001", "01110"],
+}
+
+
+def design():
+    """The picture as a list of rows of palette keys ('.' is transparent)."""
+    px = [["." for _ in range(SIZE)] for _ in range(SIZE)]
+
+    def rect(x0, y0, x1, y1, colour):
+        for y in range(y0, y1 + 1):
+            for x in range(x0, x1 + 1):
+                px[y][x] = colour
+
+    # A light tile with a dark outline and clipped corners.
+    rect(1, 1, 30, 30, "k")
+    rect(2, 2, 29, 29, "s")
+    for x, y in [(1, 1), (30, 1), (1, 30), (30, 30)]:
+        px[y][x] = "."
+    # Eight bit boxes, bit 7 first, in two rows of four.
+    for bit in range(8):
+        row, col = divmod(7 - bit, 4)
+        x, y = 4 + col * 6, 4 + row * 6
+        rect(x, y, x + 4, y + 4, "k")
+        rect(x + 1, y + 1, x + 3, y + 3, "n" if VALUE >> bit & 1 else "w")
+    # The hex digits on a dark band.
+    rect(4, 17, 26, 27, "n")
+    for i, ch in enumerate(f"{VALUE:02X}"):
+        for gy, line in enumerate(GLYPHS[ch]):
+            for gx, on in enumerate(line):
+                if on == "1":
+                    px[19 + gy][9 + i * 8 + gx] = "y"
+    return px
+
+
+def png(px, scale):
+    """An RGBA PNG of the picture, each pixel a scale x scale block."""
+    rows = []
+    for line in px:
+        row = b"".join(
+            (bytes(PALETTE[c]) + b"\xff" if c != "." else b"\0\0\0\0") * scale for c in line)
+        rows.extend([b"\0" + row] * scale)
+    side = len(px) * scale
+
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(
+            ">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
+
+    header = struct.pack(">IIBBBBB", side, side, 8, 6, 0, 0, 0)
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header)
+            + chunk(b"IDAT", zlib.compress(b"".join(rows), 9)) + chunk(b"IEND", b""))
+
+
+def svg(px):
+    """The same picture as a scalable SVG, one rectangle per run of a colour."""
+    parts = []
+    for y, line in enumerate(px):
+        x = 0
+        while x < SIZE:
+            c = line[x]
+            run = 1
+            while x + run < SIZE and line[x + run] == c:
+                run += 1
+            if c != ".":
+                r, g, b = PALETTE[c]
+                parts.append(f'<rect x="{x}" y="{y}" width="{run}" height="1" '
+                             f'fill="#{r:02x}{g:02x}{b:02x}"/>')
+            x += run
+    return ('<?xml version="1.0" encoding="UTF-8"?>\n'
+            f'<svg xmlns="http://www.w3.org/2000/svg" width="{SIZE}" height="{SIZE}" '
+            f'viewBox="0 0 {SIZE} {SIZE}" shape-rendering="crispEdges">\n'
+            + "\n".join(parts) + "\n</svg>\n")
+
+
+def main():
+    out = Path(sys.argv[1]) if len(sys.argv) > 1 else Path(__file__).parent
+    px = design()
+    (out / "bitconv-32.png").write_bytes(png(px, 1))
+    (out / "bitconv.svg").write_text(svg(px))
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,20 @@
+#include "application.h"
+#include "form1.h"
+#include "form1_window.h"
+
+int main(int argc, char* argv[])
+{
+    // The command line is not read, the toolkit's own options included: the
+    // application sees only the name the program was started as.
+    static char fallbackName[] = "bitconv";
+    char* program = argc > 0 && argv[0] && *argv[0] ? argv[0] : fallbackName;
+    int programOnlyArgc = 1;
+    char* programOnlyArgv[] = {program, nullptr};
+
+    bitconv::TApplication application(programOnlyArgc, programOnlyArgv);
+    bitconv::TForm1 form(application);
+    bitconv::TForm1Window window(form);
+    application.SetMainWindow(&window);
+    window.show();
+    return application.exec();
+}

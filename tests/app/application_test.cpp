@@ -1,0 +1,242 @@
+// The application shell: its title, its message boxes, escaped failures and
+// the ways the program ends. Runs offscreen with the real application object.
+#include "application.h"
+#include "application_title.h"
+#include "form1.h"
+#include "form1_window.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+#include <stdexcept>
+
+using namespace bitconv;
+
+namespace {
+
+// Throws from its event handler, as a faulty handler would.
+class Thrower : public QObject {
+public:
+    static constexpr QEvent::Type StdFailure = QEvent::User;
+    static constexpr QEvent::Type OtherFailure = QEvent::Type(QEvent::User + 1);
+    bool event(QEvent* event) override
+    {
+        if (event->type() == StdFailure) throw std::runtime_error("Coś poszło nie tak");
+        if (event->type() == OtherFailure) throw 42;
+        return QObject::event(event);
+    }
+};
+
+} // namespace
+
+class ApplicationTest : public QObject {
+    Q_OBJECT
+
+public:
+    explicit ApplicationTest(TApplication& app) : app_(app) {}
+
+private:
+    TApplication& app_;
+    std::unique_ptr<TForm1> form_;
+    std::unique_ptr<TForm1Window> window_;
+
+    // Runs `check` on the modal box once it is open, then closes it with `key`
+    // sent to the box's focused button.
+    void whenBoxOpens(std::function<void(QMessageBox*)> check, Qt::Key key = Qt::Key_Escape)
+    {
+        QTimer::singleShot(0, this, [this, check, key] {
+            QTRY_VERIFY(QApplication::activeModalWidget());
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            // No window manager activates the box offscreen.
+            QApplication::setActiveWindow(box);
+            check(box);
+            QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, key);
+            if (box->isVisible()) {
+                box->reject(); // never leave the test hanging
+                QFAIL("the key did not close the box");
+            }
+        });
+    }
+
+private slots:
+    void init()
+    {
+        form_ = std::make_unique<TForm1>(app_);
+        window_ = std::make_unique<TForm1Window>(*form_);
+        app_.SetMainWindow(window_.get());
+        window_->show();
+        QApplication::setActiveWindow(window_.get());
+        QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    }
+
+    void cleanup()
+    {
+        window_.reset();
+        form_.reset();
+    }
+
+    void title_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("installed") << "/usr/bin/bitconv" << "bitconv";
+        QTest::newRow("renamed copy") << "KONWERTER.EXE" << "Konwerter";
+        QTest::newRow("folder dropped") << "/opt/Tools.d/CONVERTER.EXE" << "Converter";
+        QTest::newRow("cut at first dot") << "./Prog.v2.exe" << "Prog";
+        QTest::newRow("first keeps its case") << "bITCONV" << "bitconv";
+        QTest::newRow("Polish letters") << "/tmp/ŁÓDŹ.BIN" << "Łódź";
+        QTest::newRow("no name") << "" << "";
+    }
+
+    void title()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, title);
+        QCOMPARE(ApplicationTitle(path), title);
+    }
+
+    void titleComesFromTheExecutable()
+    {
+        QCOMPARE(app_.Title(), ApplicationTitle(QCoreApplication::applicationFilePath()));
+        QCOMPARE(app_.Title(), "application_test");
+        QCOMPARE(window_->windowTitle(), "Przeliczanie bitów"); // the caption is not the title
+        QCOMPARE(window_->windowIconText(), app_.Title());
+        QVERIFY(!window_->windowIcon().isNull());
+        QCOMPARE(QApplication::windowIcon().availableSizes(), QList<QSize>{QSize(32, 32)});
+    }
+
+    void numberFormatMessage_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Return") << int(Qt::Key_Return);
+        QTest::newRow("Escape") << int(Qt::Key_Escape);
+        QTest::newRow("Space") << int(Qt::Key_Space);
+    }
+
+    void numberFormatMessage()
+    {
+        QFETCH(int, key);
+        auto* edit1 = window_->findChild<QLineEdit*>("Edit1");
+        auto* button4 = window_->findChild<QPushButton*>("Button4");
+        auto* c0 = window_->findChild<QCheckBox*>("c0");
+        edit1->setText("abc");
+        button4->setFocus();
+
+        bool checked = false;
+        whenBoxOpens([&](QMessageBox* box) {
+            checked = true;
+            QVERIFY(box->isModal());
+            QCOMPARE(box->windowTitle(), app_.Title());
+            QCOMPARE(box->text(), "Błąd formatu liczby!");
+            QCOMPARE(box->icon(), QMessageBox::NoIcon);
+            QCOMPARE(box->buttons().size(), 1);
+            QCOMPARE(box->buttons().first()->text(), "OK");
+            QCOMPARE(box->defaultButton(), box->buttons().first());
+            QCOMPARE(box->escapeButton(), box->buttons().first());
+            // Centred on the main window's screen, not over the main window.
+            const QPoint centre = window_->screen()->availableGeometry().center();
+            QVERIFY(qAbs(box->frameGeometry().center().x() - centre.x()) <= 1);
+            QVERIFY(qAbs(box->frameGeometry().center().y() - centre.y()) <= 1);
+            QCOMPARE(box->focusWidget(), box->buttons().first());
+            // The main window takes no input meanwhile (sent through the window
+            // system, as a user's input comes).
+            QWindow* mainWindow = window_->windowHandle();
+            QTest::mouseClick(mainWindow, Qt::LeftButton, {}, c0->mapTo(window_.get(), QPoint(8, 8)));
+            QTest::keyClick(mainWindow, Qt::Key_Space);
+            QVERIFY(!c0->isChecked());
+            QCOMPARE(form_->Edit1.Text(), "abc");
+        }, Qt::Key(key));
+        QTest::keyClick(button4, Qt::Key_Return);
+
+        QVERIFY(checked);
+        QVERIFY(!QApplication::activeModalWidget());
+        QCOMPARE(edit1->text(), "abc");
+        QCOMPARE(form_->Edit2.Text(), "00");
+        // The window kept its focus control, which takes the focus again when
+        // the window is re-activated (by the window manager; here by hand).
+        QCOMPARE(window_->focusWidget(), button4);
+        QApplication::setActiveWindow(window_.get());
+        QCOMPARE(QApplication::focusWidget(), button4);
+    }
+
+    void escapedFailureIsShownAndTheProgramGoesOn_data()
+    {
+        QTest::addColumn<int>("failure");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("std::exception") << int(Thrower::StdFailure) << "Coś poszło nie tak.";
+        QTest::newRow("anything else") << int(Thrower::OtherFailure) << "Nieoczekiwany błąd programu.";
+    }
+
+    void escapedFailureIsShownAndTheProgramGoesOn()
+    {
+        QFETCH(int, failure);
+        QFETCH(QString, text);
+        Thrower thrower;
+        bool shown = false;
+        whenBoxOpens([&](QMessageBox* box) {
+            shown = true;
+            QCOMPARE(box->windowTitle(), app_.Title());
+            QCOMPARE(box->text(), text);
+            QCOMPARE(box->icon(), QMessageBox::Critical);
+            QCOMPARE(box->buttons().size(), 1);
+            QCOMPARE(box->buttons().first()->text(), "OK");
+        });
+        QEvent event{QEvent::Type(failure)};
+        QApplication::sendEvent(&thrower, &event);
+        QVERIFY(shown);
+
+        // The window still works.
+        window_->findChild<QCheckBox*>("c2")->click();
+        QCOMPARE(form_->Edit1.Text(), "004");
+    }
+
+    void failureText_data()
+    {
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("letter") << "Brak pamięci" << "Brak pamięci.";
+        QTest::newRow("dot") << "Koniec." << "Koniec.";
+        QTest::newRow("sorts before dot") << "Uwaga!" << "Uwaga!";
+        QTest::newRow("closing bracket") << "(1)" << "(1)";
+        QTest::newRow("slash sorts after dot") << "a/" << "a/.";
+        QTest::newRow("empty") << "" << "";
+    }
+
+    void failureText()
+    {
+        QFETCH(QString, message);
+        QFETCH(QString, text);
+        QCOMPARE(TApplication::FailureText(message), text);
+    }
+
+    void endButtonEndsTheLoopWithExitCodeZero()
+    {
+        QTimer::singleShot(0, this, [this] { window_->findChild<QPushButton*>("Button2")->click(); });
+        QCOMPARE(QApplication::exec(), 0);
+    }
+
+    void closingTheWindowEndsTheLoopWithExitCodeZero()
+    {
+        QTimer::singleShot(0, this, [this] { window_->close(); });
+        QCOMPARE(QApplication::exec(), 0);
+        QVERIFY(!window_->isVisible());
+    }
+};
+
+int main(int argc, char* argv[])
+{
+    int appArgc = 1;
+    char* appArgv[] = {argv[0], nullptr};
+    TApplication app(appArgc, appArgv);
+    ApplicationTest test(app);
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "application_test.moc"

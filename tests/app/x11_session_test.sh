@@ -1,0 +1,100 @@
+#!/usr/bin/env bash
+# The real program in a real X server under a window manager: its caption,
+# taskbar title and icon, its place and outer size, the number format box,
+# and both ways of ending it. Usage: x11_session_test.sh BITCONV SCREENSHOT
+set -euo pipefail
+
+bitconv=$1
+screenshot=$2
+work=$(mktemp -d)
+pids=()
+cleanup() {
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+check() { # check WHAT ACTUAL EXPECTED
+    [ "$2" = "$3" ] || fail "$1: got '$2', expected '$3'"
+    echo "ok: $1 = $3"
+}
+
+# A display of our own, and a window manager on it.
+exec 3>"$work/display"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+pids+=($!)
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+export DISPLAY=":$(head -n1 "$work/display")"
+openbox --sm-disable >"$work/openbox.log" 2>&1 &
+pids+=($!)
+for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break; sleep 0.1; done
+
+prop() { xprop -id "$1" "$2" | sed -E 's/^[^=]*= //'; }
+
+find_window() { # find_window NAME: the id of the visible window with that exact name
+    timeout 20 xdotool search --sync --onlyvisible --name "^$1\$" | head -n1
+}
+
+# The client area's place, and the frame the window manager put around it.
+client_geometry() {
+    xwininfo -id "$1" | awk '/Absolute upper-left X/{x=$NF} /Absolute upper-left Y/{y=$NF}
+                             /^  Width/{w=$NF} /^  Height/{h=$NF} END{print x, y, w, h}'
+}
+
+# 1. Installed name, with arguments that the toolkit would otherwise obey.
+"$bitconv" -platform nonsense -style windows --help -geometry 10x10+0+0 >"$work/run1.log" 2>&1 &
+pid=$!
+pids+=($pid)
+win=$(find_window "Przeliczanie bitów") || fail "no main window"
+[ -n "$win" ] || fail "no main window"
+sleep 0.5 # let the window manager finish framing
+check "caption" "$(prop "$win" _NET_WM_NAME)" '"Przeliczanie bitów"'
+check "icon name (taskbar title)" "$(prop "$win" _NET_WM_ICON_NAME)" '"bitconv"'
+check "class hint" "$(prop "$win" WM_CLASS)" '"bitconv", "bitconv"'
+xprop -id "$win" _NET_WM_ICON | grep -q 'Icon (32 x 32)' || fail "no 32x32 icon"
+echo "ok: 32x32 icon"
+
+read -r x y w h <<<"$(client_geometry "$win")"
+read -r fl fr ft fb <<<"$(prop "$win" _NET_FRAME_EXTENTS | tr -d ,)"
+check "outer position" "$((x - fl)),$((y - ft))" "106,177"
+check "outer size" "$((w + fl + fr))x$((h + ft + fb))" "303x193"
+
+import -window root -crop "$((w + fl + fr + 20))x$((h + ft + fb + 20))+96+167" +repage "$screenshot"
+echo "ok: screenshot in $screenshot"
+
+# The number format box: over "abc", centred on the screen, closed with Enter.
+xdotool mousemove --window "$win" 136 68 click --repeat 3 1 type --delay 20 "abc"
+xdotool mousemove --window "$win" 224 68 click 1
+box=$(find_window "bitconv") || fail "no message box"
+read -r bx by bw bh <<<"$(client_geometry "$box")"
+centre_x=$((bx + bw / 2)) centre_y=$((by + bh / 2))
+[ $((centre_x - 512)) -ge -12 ] && [ $((centre_x - 512)) -le 12 ] || fail "box not centred across: $centre_x"
+[ $((centre_y - 384)) -ge -24 ] && [ $((centre_y - 384)) -le 24 ] || fail "box not centred down: $centre_y"
+echo "ok: message box centred"
+xdotool windowactivate --sync "$box" key Return
+for _ in $(seq 50); do xdotool search --onlyvisible --name '^bitconv$' >/dev/null || break; sleep 0.1; done
+xdotool search --onlyvisible --name '^bitconv$' >/dev/null && fail "Enter did not close the box"
+echo "ok: Enter closed the box"
+
+# Closing through the window manager (Alt+F4) ends the program with 0.
+xdotool windowactivate --sync "$win" key alt+F4
+rc=0
+timeout 20 tail --pid="$pid" -f /dev/null || fail "still running after Alt+F4"
+wait "$pid" || rc=$?
+check "exit code after Alt+F4" "$rc" "0"
+
+# 2. A renamed copy: its own title; "Zakończ" ends it with 0.
+cp "$bitconv" "$work/KONWERTER.EXE"
+"$work/KONWERTER.EXE" >"$work/run2.log" 2>&1 &
+pid=$!
+pids+=($pid)
+win=$(find_window "Przeliczanie bitów") || fail "no main window"
+check "renamed copy's icon name" "$(prop "$win" _NET_WM_ICON_NAME)" '"Konwerter"'
+sleep 0.3
+xdotool mousemove --window "$win" 253 140 click 1
+rc=0
+timeout 20 tail --pid="$pid" -f /dev/null || fail "still running after Zakończ"
+wait "$pid" || rc=$?
+check "exit code after Zakończ" "$rc" "0"
+echo "1 passed, 0 failed"

@@ -1,0 +1,362 @@
+// The Qt window against its stored layout, and the user's keyboard and mouse
+// paths through it. Runs offscreen.
+#include "form1_window.h"
+#include "recording_application.h"
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QFontInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyleOptionButton>
+#include <QtTest>
+
+#include <memory>
+
+using namespace bitconv;
+
+Q_DECLARE_METATYPE(const ControlLayout*)
+
+class Form1WindowTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<testing::RecordingApplication> app_;
+    std::unique_ptr<TForm1> form_;
+    std::unique_ptr<TForm1Window> window_;
+
+    template <typename W>
+    W* control(const char* name) const
+    {
+        auto* w = qobject_cast<W*>(window_->Control(name));
+        if (!w) qFatal("no control %s", name);
+        return w;
+    }
+
+    int shownBits() const
+    {
+        int bits = 0;
+        for (int n = 0; n < 8; ++n)
+            if (form_->Bit(n).Checked()) bits |= 1 << n;
+        return bits;
+    }
+
+    // Types each character as a key press carrying that text, so that
+    // characters without a key code of their own can be typed too.
+    static void type(QWidget* widget, const QString& text)
+    {
+        for (const QChar ch : text) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(ch));
+            QApplication::sendEvent(widget, &press);
+        }
+    }
+
+    static QPoint indicatorCentre(QCheckBox* box)
+    {
+        QStyleOptionButton option;
+        option.initFrom(box);
+        return box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box).center();
+    }
+
+private slots:
+    void init()
+    {
+        app_ = std::make_unique<testing::RecordingApplication>();
+        form_ = std::make_unique<TForm1>(*app_);
+        window_ = std::make_unique<TForm1Window>(*form_);
+        window_->show();
+        QApplication::setActiveWindow(window_.get());
+        QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    }
+
+    void cleanup()
+    {
+        window_.reset();
+        form_.reset();
+        app_.reset();
+    }
+
+    void windowProperties()
+    {
+        QCOMPARE(window_->objectName(), "Form1");
+        QCOMPARE(window_->windowTitle(), "Przeliczanie bitów");
+        // The stored place and size are the outer ones, frame included.
+        QCOMPARE(window_->frameGeometry(), QRect(106, 177, 303, 193));
+        QCOMPARE(QFontInfo(window_->font()).family(), "Liberation Sans");
+        QCOMPARE(window_->font().pixelSize(), 11);
+        QVERIFY(window_->windowFlags() & Qt::WindowMinMaxButtonsHint);
+    }
+
+    void storedLayout_data()
+    {
+        QTest::addColumn<const ControlLayout*>("stored");
+        for (const ControlLayout& c : Form1Layout().controls)
+            QTest::newRow(std::string(c.name).c_str()) << &c;
+    }
+
+    void storedLayout()
+    {
+        QFETCH(const ControlLayout*, stored);
+        const auto name = QString::fromUtf8(stored->name.data(), stored->name.size());
+        QWidget* widget = window_->Control(stored->name);
+        QVERIFY(widget);
+        QCOMPARE(widget->objectName(), name);
+
+        const QString parent = stored->parent.empty() ? QString() : QString::fromUtf8(stored->parent.data());
+        if (!parent.isEmpty()) QCOMPARE(widget->parentWidget()->objectName(), parent.left(stored->parent.size()));
+        else QVERIFY(qobject_cast<QScrollArea*>(widget->parentWidget()->parentWidget()->parentWidget()));
+
+        QCOMPARE(widget->isVisible(), stored->visible);
+        const QString text = QString::fromUtf8(stored->text.data(), stored->text.size());
+        const FontLayout font = stored->font.value_or(Form1Layout().font);
+        QCOMPARE(QFontInfo(widget->font()).family(), "Liberation Sans");
+        QCOMPARE(widget->font().pixelSize(), -font.height);
+        QCOMPARE(widget->font().bold(), font.bold);
+
+        switch (stored->kind) {
+        case ControlKind::Label: {
+            auto* label = qobject_cast<QLabel*>(widget);
+            QVERIFY(label);
+            QCOMPARE(label->text(), text);
+            // Labels take the size of their text, which must fit where it was designed to.
+            QCOMPARE(label->width(), label->sizeHint().width());
+            QVERIFY2(label->width() <= stored->width + 4, qPrintable(QString::number(label->width())));
+            if (stored->rightAligned) QCOMPARE(label->geometry().right(), stored->left + stored->width - 1);
+            else QCOMPARE(label->pos(), QPoint(stored->left, stored->top));
+            return;
+        }
+        case ControlKind::Button:
+            QVERIFY(qobject_cast<QPushButton*>(widget));
+            QCOMPARE(qobject_cast<QPushButton*>(widget)->text(), text);
+            QVERIFY(widget->fontMetrics().horizontalAdvance(text) < stored->width - 8); // not clipped
+            break;
+        case ControlKind::GroupBox:
+            QCOMPARE(qobject_cast<QGroupBox*>(widget)->title(), text);
+            break;
+        case ControlKind::CheckBox:
+            QCOMPARE(qobject_cast<QCheckBox*>(widget)->text(), text);
+            QVERIFY(!qobject_cast<QCheckBox*>(widget)->isChecked());
+            break;
+        case ControlKind::Edit:
+            QCOMPARE(qobject_cast<QLineEdit*>(widget)->text(), text);
+            QCOMPARE(qobject_cast<QLineEdit*>(widget)->maxLength(), stored->maxLength);
+            QVERIFY(!qobject_cast<QLineEdit*>(widget)->validator());
+            break;
+        }
+        QCOMPARE(widget->geometry(), QRect(stored->left, stored->top, stored->width, stored->height));
+    }
+
+    void labelsDoNotOverlapTheirNeighbours()
+    {
+        // The tight spots of the layout.
+        QVERIFY(control<QLabel>("Label2")->geometry().right() < control<QLabel>("Label4")->x());
+        QVERIFY(control<QLabel>("Label4")->geometry().right() < control<QLineEdit>("Edit2")->x());
+        QVERIFY(control<QLabel>("Label1")->geometry().right() < control<QLineEdit>("Edit1")->x());
+    }
+
+    void startsWithFocusOnBit7() { QCOMPARE(QApplication::focusWidget(), control<QCheckBox>("c7")); }
+
+    void tabVisitsVisibleControlsInTabOrder_data()
+    {
+        QTest::addColumn<bool>("backwards");
+        QTest::newRow("Tab") << false;
+        QTest::newRow("Shift+Tab") << true;
+    }
+
+    void tabVisitsVisibleControlsInTabOrder()
+    {
+        QFETCH(bool, backwards);
+        QStringList expected = {"c7", "c6", "c5", "c4", "c3", "c2", "c1", "c0", "Button1",
+                                "Button2", "Edit1", "Button4", "Edit2", "Button5"};
+        if (backwards) std::reverse(expected.begin() + 1, expected.end());
+        expected << "c7"; // and round again
+
+        QStringList visited = {QApplication::focusWidget()->objectName()};
+        for (int i = 1; i < expected.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab,
+                            backwards ? Qt::ShiftModifier : Qt::NoModifier);
+            visited << QApplication::focusWidget()->objectName();
+        }
+        QCOMPARE(visited, expected);
+    }
+
+    void tabbingIntoAnEditSelectsItsText()
+    {
+        control<QPushButton>("Button2")->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        auto* edit1 = control<QLineEdit>("Edit1");
+        QCOMPARE(QApplication::focusWidget(), edit1);
+        QCOMPARE(edit1->selectedText(), "000");
+        QTest::keyClicks(edit1, "42"); // typing replaces the selection
+        QCOMPARE(form_->Edit1.Text(), "42");
+    }
+
+    void keysOnButtons_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Return") << int(Qt::Key_Return);
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter);
+        QTest::newRow("Space") << int(Qt::Key_Space);
+    }
+
+    void keysOnButtons()
+    {
+        QFETCH(int, key);
+        control<QLineEdit>("Edit1")->setText("5");
+        auto* button4 = control<QPushButton>("Button4");
+        button4->setFocus();
+        QTest::keyClick(button4, Qt::Key(key), key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+        QCOMPARE(shownBits(), 5);
+        QCOMPARE(control<QLineEdit>("Edit1")->text(), "005");
+        QCOMPARE(control<QLineEdit>("Edit2")->text(), "05");
+    }
+
+    void spaceTogglesTheFocusedBit()
+    {
+        auto* c7 = control<QCheckBox>("c7");
+        QTest::keyClick(c7, Qt::Key_Space);
+        QCOMPARE(shownBits(), 128);
+        QCOMPARE(control<QLineEdit>("Edit1")->text(), "128");
+        QCOMPARE(control<QLineEdit>("Edit2")->text(), "80");
+    }
+
+    void enterAndEscapeElsewhereDoNothing_data()
+    {
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<int>("key");
+        for (const char* name : {"c3", "Edit1", "Edit2"})
+            QTest::newRow(qPrintable(QString(name) + " Return")) << QString(name) << int(Qt::Key_Return);
+        for (const char* name : {"c3", "Edit1", "Edit2", "Button1", "Button2", "Button4", "Button5"})
+            QTest::newRow(qPrintable(QString(name) + " Escape")) << QString(name) << int(Qt::Key_Escape);
+    }
+
+    void enterAndEscapeElsewhereDoNothing()
+    {
+        QFETCH(QString, focus);
+        QFETCH(int, key);
+        form_->c1.SetChecked(true);
+        control<QLineEdit>("Edit1")->setText("7");
+        control<QLineEdit>("Edit2")->setText("9");
+        QWidget* widget = window_->Control(focus.toStdString());
+        widget->setFocus();
+        QTest::keyClick(widget, Qt::Key(key));
+        QCOMPARE(shownBits(), 2);
+        QCOMPARE(form_->Edit1.Text(), "7");
+        QCOMPARE(form_->Edit2.Text(), "9");
+        QVERIFY(window_->isVisible());
+        QCOMPARE(app_->terminateRequests, 0);
+        QVERIFY(app_->messages.empty());
+    }
+
+    void noCaptionHasAnAccelerator()
+    {
+        for (const ControlLayout& c : Form1Layout().controls)
+            QVERIFY2(c.text.find('&') == std::string_view::npos, c.name.data());
+    }
+
+    void clickOnIndicatorTicksTheBitAndTakesFocus()
+    {
+        auto* c5 = control<QCheckBox>("c5");
+        QTest::mouseClick(c5, Qt::LeftButton, {}, indicatorCentre(c5));
+        QCOMPARE(shownBits(), 32);
+        QCOMPARE(control<QLineEdit>("Edit1")->text(), "032");
+        QCOMPARE(control<QLineEdit>("Edit2")->text(), "20");
+        QCOMPARE(QApplication::focusWidget(), c5);
+        QTest::mouseClick(c5, Qt::LeftButton, {}, indicatorCentre(c5));
+        QCOMPARE(shownBits(), 0);
+        QCOMPARE(control<QLineEdit>("Edit1")->text(), "000");
+    }
+
+    void clickOnButtonTakesFocus()
+    {
+        auto* button1 = control<QPushButton>("Button1");
+        form_->c0.SetChecked(true);
+        QTest::mouseClick(button1, Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), button1);
+        QCOMPARE(shownBits(), 0);
+    }
+
+    void handlersDriveTheWidgets()
+    {
+        form_->Edit2.SetText("c3");
+        QCOMPARE(control<QLineEdit>("Edit2")->text(), "c3");
+        form_->Button5.Click();
+        QCOMPARE(control<QLineEdit>("Edit1")->text(), "195");
+        QCOMPARE(control<QLineEdit>("Edit2")->text(), "C3");
+        for (int n = 0; n < 8; ++n)
+            QCOMPARE(control<QCheckBox>(qPrintable("c" + QString::number(n)))->isChecked(), bool(0xC3 >> n & 1));
+        QCOMPARE(control<QLabel>("Label3")->text(), "11000011");
+    }
+
+    void maxLengthLimitsTypingAndPasting_data()
+    {
+        QTest::addColumn<QString>("edit");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("Edit1 typed") << "Edit1" << "12345" << "123";
+        QTest::newRow("Edit2 typed") << "Edit2" << "abc" << "ab";
+        QTest::newRow("Edit1 non-ASCII") << "Edit1" << "ąęźż" << "ąęź";
+    }
+
+    void maxLengthLimitsTypingAndPasting()
+    {
+        QFETCH(QString, edit);
+        QFETCH(QString, typed);
+        QFETCH(QString, kept);
+        auto* line = control<QLineEdit>(qPrintable(edit));
+        TEdit& model = edit == "Edit1" ? form_->Edit1 : form_->Edit2;
+
+        line->setFocus();
+        line->selectAll();
+        type(line, typed);
+        QCOMPARE(line->text(), kept);
+        QCOMPARE(QString::fromStdString(model.Text()), kept);
+
+        QApplication::clipboard()->setText(typed);
+        line->selectAll();
+        QTest::keyClick(line, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(line->text(), kept);
+        QCOMPARE(QString::fromStdString(model.Text()), kept);
+    }
+
+    void handlerTextIsNotCut()
+    {
+        auto* edit1 = control<QLineEdit>("Edit1");
+        form_->Edit1.SetText("-2147483648");
+        QCOMPARE(edit1->text(), "-2147483648");
+        form_->Button4.Click();
+        QCOMPARE(form_->Edit1.Text(), "-2147483648");
+
+        // Typing cannot lengthen it; once it is short again the limit is back.
+        edit1->setFocus();
+        edit1->end(false);
+        type(edit1, "9");
+        QCOMPARE(form_->Edit1.Text(), "-2147483648");
+        edit1->selectAll();
+        type(edit1, "12345");
+        QCOMPARE(form_->Edit1.Text(), "123");
+    }
+
+    void smallWindowScrollsFocusIntoView()
+    {
+        auto* area = window_->findChild<QScrollArea*>();
+        QVERIFY(area);
+        QVERIFY(!area->horizontalScrollBar()->isVisible());
+        window_->resize(120, 60);
+        QTRY_VERIFY(area->horizontalScrollBar()->isVisible());
+        QVERIFY(area->verticalScrollBar()->isVisible());
+        auto* button2 = control<QPushButton>("Button2");
+        QCOMPARE(button2->geometry(), QRect(216, 128, 75, 25)); // nothing moves or stretches
+
+        button2->setFocus();
+        const QRect shown = area->viewport()->rect();
+        const QRect where(button2->mapTo(area->viewport(), QPoint(0, 0)), button2->size());
+        QVERIFY2(shown.contains(where), qPrintable(QString("%1,%2").arg(where.x()).arg(where.y())));
+    }
+};
+
+QTEST_MAIN(Form1WindowTest)
+#include "form1_window_test.moc"

@@ -1,0 +1,48 @@
+// The main window in Qt: built from the stored layout, it shows the state of
+// a TForm1 and feeds every user action into it. It holds no state of its own.
+#pragma once
+
+#include "form1.h"
+
+#include <QHash>
+#include <QWidget>
+
+class QScrollArea;
+
+namespace bitconv {
+
+class TForm1Window : public QWidget {
+public:
+    // The family the layout's "MS Sans Serif" is drawn with: freely packaged
+    // and within a few pixels of the stored text widths.
+    static constexpr const char* kSubstituteFamily = "Liberation Sans";
+
+    explicit TForm1Window(TForm1& form, QWidget* parent = nullptr);
+
+    // The widget of the named control, or nullptr.
+    QWidget* Control(std::string_view name) const;
+
+    // The visible controls in Tab order.
+    QList<QWidget*> TabChain() const;
+
+protected:
+    bool event(QEvent* event) override;
+
+private:
+    void BuildControls();
+    void BindControls();
+    void SetTabOrder();
+    void FitOuterSizeToFrame();
+
+    TForm1& form_;
+    QScrollArea* scrollArea_;
+    QWidget* content_;
+    QHash<QString, QWidget*> widgets_;
+    QList<QWidget*> tabChain_;
+    bool frameFitted_ = false;
+};
+
+// The Qt font for a stored font (a negative height is a pixel height).
+QFont FontFromLayout(const FontLayout& font);
+
+} // namespace bitconv
