@@ -32,6 +32,7 @@ struct ControlLayout {
     int maxLength;                  // 0: unlimited
     bool visible;
     bool rightAligned;
+    std::string_view accessibleName; // what a screen reader announces; empty: the text
 };
 
 struct FormLayout {

@@ -11,7 +11,6 @@
 #include <QStyle>
 #include <QPainter>
 #include <qdrawutil.h>
-#include <QVBoxLayout>
 #include <QWindow>
 
 #include <algorithm>
@@ -92,7 +91,7 @@ QFont FontFromLayout(const FontLayout& font)
 }
 
 TForm1Window::TForm1Window(TForm1& form, QWidget* parent)
-    : QWidget(parent), form_(form), scrollArea_(new QScrollArea(this)), content_(new QWidget)
+    : QMainWindow(parent), form_(form), scrollArea_(new QScrollArea(this)), content_(new QWidget)
 {
     const FormLayout& layout = Form1Layout();
     QFont::insertSubstitution(ToQString(layout.font.family), kSubstituteFamily);
@@ -109,9 +108,7 @@ TForm1Window::TForm1Window(TForm1& form, QWidget* parent)
     scrollArea_->setBackgroundRole(QPalette::Button);
     content_->setBackgroundRole(QPalette::Button);
     scrollArea_->setWidget(content_);
-    auto* box = new QVBoxLayout(this);
-    box->setContentsMargins(0, 0, 0, 0);
-    box->addWidget(scrollArea_);
+    setCentralWidget(scrollArea_); // a main window: screen readers announce it as one
 
     BuildControls();
     BindControls();
@@ -136,6 +133,7 @@ void TForm1Window::BuildControls()
         widget->setObjectName(ToQString(c.name));
         widget->setGeometry(c.left, c.top, c.width, c.height);
         if (c.font) widget->setFont(FontFromLayout(*c.font));
+        if (!c.accessibleName.empty()) widget->setAccessibleName(ToQString(c.accessibleName));
         if (auto* label = qobject_cast<QLabel*>(widget)) SizeLabelToText(label, c);
         widget->setVisible(c.visible);
         widgets_.insert(widget->objectName(), widget);
@@ -222,7 +220,7 @@ bool TForm1Window::event(QEvent* event)
     default:
         break;
     }
-    return QWidget::event(event);
+    return QMainWindow::event(event);
 }
 
 // The stored size is the outer one, frame included. Once the window manager

@@ -5,13 +5,13 @@
 #include "form1.h"
 
 #include <QHash>
-#include <QWidget>
+#include <QMainWindow>
 
 class QScrollArea;
 
 namespace bitconv {
 
-class TForm1Window : public QWidget {
+class TForm1Window : public QMainWindow {
 public:
     // The family the layout's "MS Sans Serif" is drawn with: freely packaged
     // and within a few pixels of the stored text widths.

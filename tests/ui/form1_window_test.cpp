@@ -3,6 +3,7 @@
 #include "form1_window.h"
 #include "recording_application.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QFontInfo>
@@ -147,6 +148,46 @@ private slots:
             break;
         }
         QCOMPARE(widget->geometry(), QRect(stored->left, stored->top, stored->width, stored->height));
+    }
+
+    void accessibleNamesAndRoles_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("role");
+        for (int n = 7; n >= 0; --n)
+            QTest::newRow(qPrintable("c" + QString::number(n)))
+                << "c" + QString::number(n) << QString("Bit %1 (%2)").arg(n).arg(1 << n) << int(QAccessible::CheckBox);
+        QTest::newRow("Edit1") << "Edit1" << "Dziesiętnie" << int(QAccessible::EditableText);
+        QTest::newRow("Edit2") << "Edit2" << "Heksadecymalnie" << int(QAccessible::EditableText);
+        QTest::newRow("Button1") << "Button1" << "Wyczyść" << int(QAccessible::Button);
+        QTest::newRow("Button2") << "Button2" << "Zakończ" << int(QAccessible::Button);
+        QTest::newRow("Button4") << "Button4" << "Przelicz z dziesiętnych" << int(QAccessible::Button);
+        QTest::newRow("Button5") << "Button5" << "Przelicz z hex'ów" << int(QAccessible::Button);
+        QTest::newRow("GroupBox1") << "GroupBox1" << "7" << int(QAccessible::Grouping);
+        QTest::newRow("Label1") << "Label1" << "Dziesiętnie :" << int(QAccessible::StaticText);
+    }
+
+    void accessibleNamesAndRoles()
+    {
+        QFETCH(QString, control);
+        QFETCH(QString, name);
+        QFETCH(int, role);
+        QAccessibleInterface* a11y = QAccessible::queryAccessibleInterface(window_->Control(control.toStdString()));
+        QVERIFY(a11y);
+        QCOMPARE(a11y->text(QAccessible::Name), name);
+        QCOMPARE(int(a11y->role()), role);
+    }
+
+    void screenReaderToggleDrivesTheForm()
+    {
+        auto* c4 = control<QCheckBox>("c4");
+        QAccessibleInterface* a11y = QAccessible::queryAccessibleInterface(c4);
+        QVERIFY(a11y->actionInterface());
+        a11y->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        QCOMPARE(shownBits(), 16);
+        QAccessibleInterface* edit = QAccessible::queryAccessibleInterface(control<QLineEdit>("Edit1"));
+        QCOMPARE(edit->textInterface()->text(0, edit->textInterface()->characterCount()), "016");
     }
 
     void labelsDoNotOverlapTheirNeighbours()
