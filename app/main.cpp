@@ -1,6 +1,7 @@
 #include "application.h"
 #include "form1.h"
 #include "form1_window.h"
+#include "termination_signals.h"
 
 int main(int argc, char* argv[])
 {
@@ -12,6 +13,7 @@ int main(int argc, char* argv[])
     char* programOnlyArgv[] = {program, nullptr};
 
     bitconv::TApplication application(programOnlyArgc, programOnlyArgv);
+    bitconv::QuitOnTerminationSignals(application);
     bitconv::TForm1 form(application);
     bitconv::TForm1Window window(form);
     application.SetMainWindow(&window);
