@@ -14,6 +14,8 @@ TApplication::TApplication(int& argc, char** argv)
     // name is the title, and its class the application name.
     qputenv("RESOURCE_NAME", title_.toLocal8Bit());
     setWindowIcon(QIcon(QStringLiteral(":/icons/bitconv-32.png")));
+    // Ties the windows to the installed desktop entry (the Wayland app id).
+    setDesktopFileName(QStringLiteral(BITCONV_APP_ID));
 }
 
 void TApplication::SetMainWindow(QWidget* window)

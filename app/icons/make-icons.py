@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 """Draws the bitconv icon: a byte as eight bit boxes above its hex digits.
 
-The design is a 32 x 32 pixel picture in the 16 VGA colours. This script
-writes it as PNG and as SVG; run it after changing the design and commit
-what it writes.
+The design is a 32 x 32 pixel picture in the 16 VGA colours, with a variant
+fitted to 16 x 16. This script writes the hicolor sizes from 16 to 256 as
+PNG and the 32-pixel picture as SVG; run it after changing the design and
+commit what it writes.
 """
 import struct
 import sys
@@ -19,20 +20,50 @@ PALETTE = {
     "r": (255, 0, 0), "f": (255, 0, 255), "y": (255, 255, 0), "w": (255, 255, 255),
 }
 VALUE = 0xA5  # the byte the icon shows: 1010 0101
+SMALL_GLYPHS = {  # 3 x 5 digits for the 16-pixel picture
+    "A": ["010", "101", "111", "101", "101"],
+    "5": ["111", "100", "111", "001", "110"],
+}
 GLYPHS = {  # 5 x 7 digits
     "A": ["01110", "10001", "10001", "11111", "10001", "10001", "10001"],
     "5": ["11111", "10000", "11110", "00001", "00001", "10001", "01110"],
 }
 
 
-def design():
-    """The picture as a list of rows of palette keys ('.' is transparent)."""
-    px = [["." for _ in range(SIZE)] for _ in range(SIZE)]
+def canvas(size):
+    px = [["." for _ in range(size)] for _ in range(size)]
 
     def rect(x0, y0, x1, y1, colour):
         for y in range(y0, y1 + 1):
             for x in range(x0, x1 + 1):
                 px[y][x] = colour
+
+    return px, rect
+
+
+def small_design():
+    """The same picture fitted to 16 x 16 pixels: bits as plain 2 x 2 cells."""
+    px, rect = canvas(16)
+    rect(0, 0, 15, 15, "k")
+    rect(1, 1, 14, 14, "s")
+    for x, y in [(0, 0), (15, 0), (0, 15), (15, 15)]:
+        px[y][x] = "."
+    for bit in range(8):
+        row, col = divmod(7 - bit, 4)
+        x, y = 2 + col * 3, 2 + row * 3
+        rect(x, y, x + 1, y + 1, "n" if VALUE >> bit & 1 else "w")
+    rect(2, 8, 13, 13, "n")
+    for i, ch in enumerate(f"{VALUE:02X}"):
+        for gy, line in enumerate(SMALL_GLYPHS[ch]):
+            for gx, on in enumerate(line):
+                if on == "1":
+                    px[8 + gy][4 + i * 5 + gx] = "y"
+    return px
+
+
+def design():
+    """The picture as a list of rows of palette keys ('.' is transparent)."""
+    px, rect = canvas(SIZE)
 
     # A light tile with a dark outline and clipped corners.
     rect(1, 1, 30, 30, "k")
@@ -96,8 +127,11 @@ def svg(px):
 
 def main():
     out = Path(sys.argv[1]) if len(sys.argv) > 1 else Path(__file__).parent
-    px = design()
-    (out / "bitconv-32.png").write_bytes(png(px, 1))
+    px, small = design(), small_design()
+    # Whole-number scales keep the pixels crisp: 48 is the small picture x 3.
+    for size, picture, scale in [(16, small, 1), (32, px, 1), (48, small, 3), (64, px, 2),
+                                 (128, px, 4), (256, px, 8)]:
+        (out / f"bitconv-{size}.png").write_bytes(png(picture, scale))
     (out / "bitconv.svg").write_text(svg(px))
 
 
