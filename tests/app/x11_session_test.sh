@@ -6,35 +6,10 @@ set -euo pipefail
 
 bitconv=$1
 screenshot=$2
-work=$(mktemp -d)
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() { echo "FAIL: $*" >&2; exit 1; }
-check() { # check WHAT ACTUAL EXPECTED
-    [ "$2" = "$3" ] || fail "$1: got '$2', expected '$3'"
-    echo "ok: $1 = $3"
-}
-
-# A display of our own, and a window manager on it.
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(head -n1 "$work/display")"
-openbox --sm-disable >"$work/openbox.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break; sleep 0.1; done
+. "$(dirname "$0")/x_session.sh"
+start_x wm
 
 prop() { xprop -id "$1" "$2" | sed -E 's/^[^=]*= //'; }
-
-find_window() { # find_window NAME: the id of the visible window with that exact name
-    timeout 20 xdotool search --sync --onlyvisible --name "^$1\$" | head -n1
-}
 
 # The client area's place, and the frame the window manager put around it.
 client_geometry() {
@@ -46,8 +21,7 @@ client_geometry() {
 "$bitconv" -platform nonsense -style windows --help -geometry 10x10+0+0 >"$work/run1.log" 2>&1 &
 pid=$!
 pids+=($pid)
-win=$(find_window "Przeliczanie bitów") || fail "no main window"
-[ -n "$win" ] || fail "no main window"
+win=$(find_window "Przeliczanie bitów")
 sleep 0.5 # let the window manager finish framing
 check "caption" "$(prop "$win" _NET_WM_NAME)" '"Przeliczanie bitów"'
 check "icon name (taskbar title)" "$(prop "$win" _NET_WM_ICON_NAME)" '"bitconv"'
@@ -66,7 +40,7 @@ echo "ok: screenshot in $screenshot"
 # The number format box: over "abc", centred on the screen, closed with Enter.
 xdotool mousemove --window "$win" 136 68 click --repeat 3 1 type --delay 20 "abc"
 xdotool mousemove --window "$win" 224 68 click 1
-box=$(find_window "bitconv") || fail "no message box"
+box=$(find_window "bitconv")
 read -r bx by bw bh <<<"$(client_geometry "$box")"
 centre_x=$((bx + bw / 2)) centre_y=$((by + bh / 2))
 [ $((centre_x - 512)) -ge -12 ] && [ $((centre_x - 512)) -le 12 ] || fail "box not centred across: $centre_x"
@@ -79,22 +53,18 @@ echo "ok: Enter closed the box"
 
 # Closing through the window manager (Alt+F4) ends the program with 0.
 xdotool windowactivate --sync "$win" key alt+F4
-rc=0
-timeout 20 tail --pid="$pid" -f /dev/null || fail "still running after Alt+F4"
-wait "$pid" || rc=$?
-check "exit code after Alt+F4" "$rc" "0"
+wait_for_exit "$pid"
+check "exit code after Alt+F4" "$exit_code" "0"
 
 # 2. A renamed copy: its own title; "Zakończ" ends it with 0.
 cp "$bitconv" "$work/KONWERTER.EXE"
 "$work/KONWERTER.EXE" >"$work/run2.log" 2>&1 &
 pid=$!
 pids+=($pid)
-win=$(find_window "Przeliczanie bitów") || fail "no main window"
+win=$(find_window "Przeliczanie bitów")
 check "renamed copy's icon name" "$(prop "$win" _NET_WM_ICON_NAME)" '"Konwerter"'
 sleep 0.3
 xdotool mousemove --window "$win" 253 140 click 1
-rc=0
-timeout 20 tail --pid="$pid" -f /dev/null || fail "still running after Zakończ"
-wait "$pid" || rc=$?
-check "exit code after Zakończ" "$rc" "0"
+wait_for_exit "$pid"
+check "exit code after Zakończ" "$exit_code" "0"
 echo "1 passed, 0 failed"

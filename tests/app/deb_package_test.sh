@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# Builds the .deb, unpacks it into a temporary root, checks that every part
+# is where the desktop looks for it and that the control fields are right,
+# then starts the unpacked binary under Xvfb and ends it with "Zakończ".
+# Usage: deb_package_test.sh BUILD_DIR APP_ID
+set -euo pipefail
+
+build=$(cd "$1" && pwd)
+id=$2
+. "$(dirname "$0")/x_session.sh"
+
+(cd "$work" && cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/pkg" >"$work/cpack.log" 2>&1) ||
+    { cat "$work/cpack.log" >&2; fail "cpack"; }
+deb=$(ls "$work"/pkg/*.deb)
+echo "ok: built $(basename "$deb")"
+
+field() { dpkg-deb -f "$deb" "$1"; }
+check "Section" "$(field Section)" "utils"
+field Maintainer | grep -q . || fail "no Maintainer"
+field Depends | grep -q 'libqt6widgets6' || fail "Depends lacks libqt6widgets6: $(field Depends)"
+field Depends | grep -q 'fonts-liberation' || fail "Depends lacks fonts-liberation"
+echo "ok: Depends: $(field Depends)"
+
+root="$work/root"
+dpkg-deb -x "$deb" "$root"
+for path in usr/bin/bitconv \
+            "usr/share/applications/$id.desktop" \
+            "usr/share/metainfo/$id.metainfo.xml" \
+            "usr/share/icons/hicolor/scalable/apps/$id.svg"; do
+    [ -f "$root/$path" ] || fail "missing /$path"
+done
+for size in 16 32 48 64 128 256; do
+    icon="$root/usr/share/icons/hicolor/${size}x${size}/apps/$id.png"
+    [ -f "$icon" ] || fail "missing ${size}x${size} icon"
+    check "${size}x${size} icon size" "$(identify -format '%wx%h' "$icon")" "${size}x${size}"
+done
+[ -x "$root/usr/bin/bitconv" ] || fail "bitconv not executable"
+grep -q "^Icon=$id\$" "$root/usr/share/applications/$id.desktop" || fail "desktop entry names another icon"
+echo "ok: every file in place"
+
+start_x wm
+"$root/usr/bin/bitconv" >"$work/bitconv.log" 2>&1 &
+pid=$!
+pids+=($pid)
+win=$(find_window "Przeliczanie bitów")
+sleep 0.3
+xdotool mousemove --window "$win" 253 140 click 1
+wait_for_exit "$pid"
+check "installed binary's exit code after Zakończ" "$exit_code" "0"
+echo "1 passed, 0 failed"

@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Installs into a temporary root and validates the desktop entry and the
+# AppStream metainfo as installed: no error and no warning.
+# Usage: desktop_files_test.sh BUILD_DIR APP_ID
+set -euo pipefail
+
+build=$1
+id=$2
+root=$(mktemp -d)
+trap 'rm -rf "$root"' EXIT
+
+cmake --install "$build" --prefix "$root/usr" >/dev/null
+
+out=$(desktop-file-validate "$root/usr/share/applications/$id.desktop" 2>&1) || true
+[ -z "$out" ] || { echo "FAIL: desktop-file-validate: $out" >&2; exit 1; }
+echo "ok: desktop entry valid"
+
+appstreamcli validate --no-net "$root/usr/share/metainfo/$id.metainfo.xml" >"$root/as.log" 2>&1 ||
+    { cat "$root/as.log" >&2; echo "FAIL: appstreamcli validate" >&2; exit 1; }
+if grep -E '^[EW]:' "$root/as.log"; then echo "FAIL: metainfo has errors or warnings" >&2; exit 1; fi
+echo "ok: metainfo valid"
+echo "1 passed, 0 failed"

@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# bitconv with a screen reader's view of it: a D-Bus session, the AT-SPI
+# registry and Xvfb, then screen_reader_test.py drives the program through
+# the accessibility bus and presses "Zakończ". Usage: screen_reader_test.sh BITCONV
+set -euo pipefail
+
+if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ] || [ "${BITCONV_OWN_BUS:-}" != 1 ]; then
+    # A private session bus, so that nothing of the caller's desktop answers.
+    exec env BITCONV_OWN_BUS=1 dbus-run-session -- "$0" "$@"
+fi
+
+bitconv=$1
+here=$(dirname "$0")
+. "$here/x_session.sh"
+start_x
+
+/usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/atspi.log" 2>&1 &
+pids+=($!)
+
+# Accessibility is on for this program whatever the desktop's setting.
+QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$bitconv" >"$work/bitconv.log" 2>&1 &
+pid=$!
+pids+=($pid)
+
+# Debian's python, which has pyatspi.
+/usr/bin/python3 "$here/screen_reader_test.py" "$(basename "$bitconv")"
+wait_for_exit "$pid"
+check "exit code after Zakończ through the accessibility bus" "$exit_code" "0"
+echo "1 passed, 0 failed"

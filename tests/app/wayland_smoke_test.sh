@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# The program on a headless Wayland compositor: it starts natively (not
+# through XWayland), gives its window its caption and app id, draws it, and
+# ends cleanly with exit code 0 when the session asks it to (SIGTERM).
+# Usage: wayland_smoke_test.sh BITCONV
+set -euo pipefail
+
+bitconv=$1
+runtime=$(mktemp -d)
+chmod 700 "$runtime"
+pids=()
+cleanup() {
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    rm -rf "$runtime"
+}
+trap cleanup EXIT
+fail() { echo "FAIL: $*" >&2; tail -n 20 "$runtime/bitconv.log" >&2 || true; exit 1; }
+
+export XDG_RUNTIME_DIR=$runtime
+unset DISPLAY # no X server to fall back on
+weston --backend=headless-backend.so --socket=wayland-bitconv --idle-time=0 >"$runtime/weston.log" 2>&1 &
+pids+=($!)
+for _ in $(seq 100); do [ -S "$runtime/wayland-bitconv" ] && break; sleep 0.1; done
+[ -S "$runtime/wayland-bitconv" ] || fail "weston did not start"
+
+WAYLAND_DISPLAY=wayland-bitconv QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client \
+    "$bitconv" >"$runtime/bitconv.log" 2>&1 &
+pid=$!
+pids+=($pid)
+
+# The first buffer committed after the toplevel was configured: the window is up.
+for _ in $(seq 200); do
+    grep -q 'wl_surface@[0-9]*\.attach(wl_buffer' "$runtime/bitconv.log" && break
+    kill -0 "$pid" 2>/dev/null || fail "bitconv ended early"
+    sleep 0.1
+done
+grep -q 'wl_surface@[0-9]*\.attach(wl_buffer' "$runtime/bitconv.log" || fail "no window drawn"
+grep -q 'xdg_toplevel@[0-9]*\.set_title("Przeliczanie bitów")' "$runtime/bitconv.log" || fail "caption"
+grep -q 'xdg_toplevel@[0-9]*\.set_app_id("io\.github\.bitconv\.bitconv")' "$runtime/bitconv.log" || fail "app id"
+echo "ok: window shown with its caption and app id"
+
+kill -TERM "$pid"
+timeout 20 tail --pid="$pid" -f /dev/null || fail "still running after SIGTERM"
+rc=0
+wait "$pid" || rc=$?
+[ "$rc" = 0 ] || fail "exit code $rc"
+# Anything but protocol traffic is a warning or an error of the toolkit.
+if grep -v '^\[' "$runtime/bitconv.log" | grep -v '^QStandardPaths' | grep -q .; then
+    grep -v '^\[' "$runtime/bitconv.log" >&2
+    fail "the toolkit complained"
+fi
+echo "ok: ended cleanly with 0"
+echo "1 passed, 0 failed"
