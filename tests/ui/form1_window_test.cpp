@@ -2,6 +2,7 @@
 // paths through it. Runs offscreen.
 #include "form1_window.h"
 #include "recording_application.h"
+#include "widget_input.h"
 
 #include <QAccessible>
 #include <QCheckBox>
@@ -13,12 +14,13 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QStyleOptionButton>
 #include <QtTest>
 
 #include <memory>
 
 using namespace bitconv;
+using bitconv::testing::IndicatorCentre;
+using bitconv::testing::Type;
 
 Q_DECLARE_METATYPE(const ControlLayout*)
 
@@ -43,23 +45,6 @@ class Form1WindowTest : public QObject {
         for (int n = 0; n < 8; ++n)
             if (form_->Bit(n).Checked()) bits |= 1 << n;
         return bits;
-    }
-
-    // Types each character as a key press carrying that text, so that
-    // characters without a key code of their own can be typed too.
-    static void type(QWidget* widget, const QString& text)
-    {
-        for (const QChar ch : text) {
-            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(ch));
-            QApplication::sendEvent(widget, &press);
-        }
-    }
-
-    static QPoint indicatorCentre(QCheckBox* box)
-    {
-        QStyleOptionButton option;
-        option.initFrom(box);
-        return box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box).center();
     }
 
 private slots:
@@ -301,12 +286,12 @@ private slots:
     void clickOnIndicatorTicksTheBitAndTakesFocus()
     {
         auto* c5 = control<QCheckBox>("c5");
-        QTest::mouseClick(c5, Qt::LeftButton, {}, indicatorCentre(c5));
+        QTest::mouseClick(c5, Qt::LeftButton, {}, IndicatorCentre(c5));
         QCOMPARE(shownBits(), 32);
         QCOMPARE(control<QLineEdit>("Edit1")->text(), "032");
         QCOMPARE(control<QLineEdit>("Edit2")->text(), "20");
         QCOMPARE(QApplication::focusWidget(), c5);
-        QTest::mouseClick(c5, Qt::LeftButton, {}, indicatorCentre(c5));
+        QTest::mouseClick(c5, Qt::LeftButton, {}, IndicatorCentre(c5));
         QCOMPARE(shownBits(), 0);
         QCOMPARE(control<QLineEdit>("Edit1")->text(), "000");
     }
@@ -352,7 +337,7 @@ private slots:
 
         line->setFocus();
         line->selectAll();
-        type(line, typed);
+        Type(line, typed);
         QCOMPARE(line->text(), kept);
         QCOMPARE(QString::fromStdString(model.Text()), kept);
 
@@ -374,10 +359,10 @@ private slots:
         // Typing cannot lengthen it; once it is short again the limit is back.
         edit1->setFocus();
         edit1->end(false);
-        type(edit1, "9");
+        Type(edit1, "9");
         QCOMPARE(form_->Edit1.Text(), "-2147483648");
         edit1->selectAll();
-        type(edit1, "12345");
+        Type(edit1, "12345");
         QCOMPARE(form_->Edit1.Text(), "123");
     }
 

@@ -1,0 +1,58 @@
+// Long random sequences of user actions on the form, compared after every
+// step with an independent model of what the handlers must produce.
+#include "form1.h"
+#include "recording_application.h"
+#include "soak_model.h"
+
+#include <gtest/gtest.h>
+
+using namespace bitconv;
+using namespace bitconv::testing;
+
+TEST(SoakModel, ReadsTextsByTheRules)
+{
+    // The model's own reader against a few boundaries, so that a fault in it
+    // cannot hide a fault in the program.
+    EXPECT_EQ(SoakModel::Read("-2147483648"), INT32_MIN);
+    EXPECT_EQ(SoakModel::Read("2147483648"), std::nullopt);
+    EXPECT_EQ(SoakModel::Read("$000000001"), 1);
+    EXPECT_EQ(SoakModel::Read("-$FFFFFFFF"), 1);
+    EXPECT_EQ(SoakModel::Read("$100000000"), std::nullopt);
+    EXPECT_EQ(SoakModel::Read(" 0x1f"), 31);
+    EXPECT_EQ(SoakModel::Read("00x1"), std::nullopt);
+    EXPECT_EQ(SoakModel::Read("7 "), std::nullopt);
+    EXPECT_EQ(SoakModel::Read("000"), 0);
+}
+
+TEST(FormSoak, RandomActionsMatchTheModel)
+{
+    constexpr int kSteps = 200000;
+    const std::uint32_t seed = SoakSeed();
+    RecordProperty("seed", std::to_string(seed));
+    SoakActions actions(seed, /*anyBytes=*/true);
+    SoakModel model;
+    RecordingApplication app;
+    TForm1 form(app);
+
+    for (int step = 1; step <= kSteps; ++step) {
+        const SoakAction action = actions.Next();
+        model.Apply(action);
+        switch (action.kind) {
+        case SoakAction::Tick: form.Bit(action.bit).Toggle(); break;
+        case SoakAction::TypeDecimal: form.Edit1.SetText(action.Text()); break;
+        case SoakAction::TypeHex: form.Edit2.SetText(action.Text()); break;
+        case SoakAction::Clear: form.Button1.Click(); break;
+        case SoakAction::ConvertDecimal: form.Button4.Click(); break;
+        case SoakAction::ConvertHex: form.Button5.Click(); break;
+        }
+        int bits = 0;
+        for (int n = 0; n < 8; ++n) bits |= form.Bit(n).Checked() << n;
+        ASSERT_TRUE(bits == model.bits && form.Edit1.Text() == model.decimal && form.Edit2.Text() == model.hex &&
+                    int(app.messages.size()) == model.messages)
+            << "seed " << seed << ", step " << step << ": bits " << bits << "/" << model.bits << ", Edit1 '"
+            << form.Edit1.Text() << "'/'" << model.decimal << "', Edit2 '" << form.Edit2.Text() << "'/'"
+            << model.hex << "', messages " << app.messages.size() << "/" << model.messages;
+    }
+    EXPECT_EQ(app.terminateRequests, 0);
+    std::printf("soak: %d steps, seed %u, %d number format messages\n", kSteps, seed, model.messages);
+}

@@ -1,0 +1,88 @@
+// The soak through the Qt window: random user actions as clicks, keys and
+// typing on the real widgets offscreen, compared after every step with the
+// independent model, on the widgets and on the form behind them.
+#include "form1_window.h"
+#include "recording_application.h"
+#include "soak_model.h"
+#include "widget_input.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+using namespace bitconv;
+using namespace bitconv::testing;
+
+class Form1WindowSoakTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void randomActionsMatchTheModel()
+    {
+        constexpr int kSteps = 30000;
+        const std::uint32_t seed = SoakSeed();
+        SoakActions actions(seed, /*anyBytes=*/false);
+        SoakModel model;
+        RecordingApplication app;
+        TForm1 form(app);
+        TForm1Window window(form);
+        window.show();
+        QApplication::setActiveWindow(&window);
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+
+        QCheckBox* boxes[8];
+        for (int n = 0; n < 8; ++n) boxes[n] = window.findChild<QCheckBox*>("c" + QString::number(n));
+        auto* edit1 = window.findChild<QLineEdit*>("Edit1");
+        auto* edit2 = window.findChild<QLineEdit*>("Edit2");
+        const auto button = [&](const char* name) { return window.findChild<QPushButton*>(name); };
+
+        for (int step = 1; step <= kSteps; ++step) {
+            const SoakAction action = actions.Next();
+            model.Apply(action);
+            const bool byKeyboard = step % 2 == 0;
+            const auto press = [&](QPushButton* b) {
+                if (byKeyboard) {
+                    b->setFocus();
+                    QTest::keyClick(b, step % 4 == 0 ? Qt::Key_Return : Qt::Key_Space);
+                } else {
+                    QTest::mouseClick(b, Qt::LeftButton);
+                }
+            };
+            const auto type = [&](QLineEdit* edit) {
+                edit->setFocus();
+                edit->selectAll();
+                QTest::keyClick(edit, Qt::Key_Backspace);
+                Type(edit, QString::fromStdString(action.Text()));
+            };
+            switch (action.kind) {
+            case SoakAction::Tick:
+                if (byKeyboard) QTest::keyClick(boxes[action.bit], Qt::Key_Space);
+                else QTest::mouseClick(boxes[action.bit], Qt::LeftButton, {}, IndicatorCentre(boxes[action.bit]));
+                break;
+            case SoakAction::TypeDecimal: type(edit1); break;
+            case SoakAction::TypeHex: type(edit2); break;
+            case SoakAction::Clear: press(button("Button1")); break;
+            case SoakAction::ConvertDecimal: press(button("Button4")); break;
+            case SoakAction::ConvertHex: press(button("Button5")); break;
+            }
+
+            int shown = 0, held = 0;
+            for (int n = 0; n < 8; ++n) {
+                shown |= boxes[n]->isChecked() << n;
+                held |= form.Bit(n).Checked() << n;
+            }
+            const QString where = QString("seed %1, step %2").arg(seed).arg(step);
+            QVERIFY2(shown == model.bits && held == model.bits, qPrintable(where + " bits"));
+            QVERIFY2(edit1->text() == QString::fromStdString(model.decimal) && form.Edit1.Text() == model.decimal,
+                     qPrintable(where + " Edit1 '" + edit1->text() + "'"));
+            QVERIFY2(edit2->text() == QString::fromStdString(model.hex) && form.Edit2.Text() == model.hex,
+                     qPrintable(where + " Edit2 '" + edit2->text() + "'"));
+            QVERIFY2(int(app.messages.size()) == model.messages, qPrintable(where + " messages"));
+        }
+        QCOMPARE(app.terminateRequests, 0);
+        qInfo("soak through the window: %d steps, seed %u", kSteps, seed);
+    }
+};
+
+QTEST_MAIN(Form1WindowSoakTest)
+#include "form1_window_soak_test.moc"
