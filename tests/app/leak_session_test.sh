@@ -1,0 +1,62 @@
+#!/usr/bin/env bash
+# A session of the real program under valgrind's memcheck in Xvfb: a few
+# hundred scripted actions (bits, typing, every button, malformed numbers
+# and their message box), then "Zakończ". Any memory error, or memory
+# definitely, indirectly or possibly lost, fails the test; valgrind.supp
+# lists the toolkit's own one-time allocations, each with its reason.
+# Usage: leak_session_test.sh BITCONV
+set -euo pipefail
+
+bitconv=$1
+here=$(cd "$(dirname "$0")" && pwd)
+. "$here/x_session.sh"
+start_x wm
+
+valgrind --leak-check=full --show-leak-kinds=definite,indirect,possible \
+    --errors-for-leak-kinds=definite,indirect,possible --error-exitcode=99 \
+    --suppressions="$here/valgrind.supp" --num-callers=40 --log-file="$work/valgrind.log" \
+    "$bitconv" >"$work/bitconv.log" 2>&1 &
+pid=$!
+pids+=($pid)
+win=$(find_window "Przeliczanie bitów")
+sleep 1
+
+actions=0
+click() { xdotool mousemove --window "$win" "$1" "$2" click 1; actions=$((actions + 1)); }
+type_into() { # type_into X Y TEXT: select the field's text and type over it
+    click "$1" "$2"
+    xdotool key ctrl+a type --delay 5 -- "$3"
+    actions=$((actions + 1))
+}
+press_return_on_box() {
+    local box
+    box=$(find_window bitconv)
+    xdotool windowactivate --sync "$box" key Return
+    actions=$((actions + 1))
+}
+
+decimals=(255 7 0 128 999 -1 x1F 300 '$FF' 42)
+hexes=(ff A 0 7f 1 c3 80 10 Ee 5)
+for round in $(seq 0 29); do
+    for bit in 0 3 5 7; do click $((20 + (7 - bit) * 24)) 31; done   # four bits
+    type_into 136 68 "${decimals[round % 10]}"
+    click 224 68                                                  # Przelicz z dziesiętnych
+    type_into 140 92 "${hexes[round % 10]}"
+    click 224 92                                                  # Przelicz z hex'ów
+    if [ $((round % 5)) = 0 ]; then                               # a malformed number
+        type_into 136 68 "1a"
+        click 224 68
+        press_return_on_box
+    fi
+    click 45 140                                                  # Wyczyść
+done
+click 253 140                                                     # Zakończ
+wait_for_exit "$pid"
+echo "actions: $actions"
+grep -E 'definitely lost|indirectly lost|possibly lost|ERROR SUMMARY' "$work/valgrind.log" || true
+if [ "$exit_code" != 0 ]; then
+    cat "$work/valgrind.log" >&2
+    fail "exit code $exit_code (99: valgrind found errors or leaks)"
+fi
+echo "ok: no leak and no memory error in $actions actions"
+echo "1 passed, 0 failed"
