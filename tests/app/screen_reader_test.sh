@@ -23,7 +23,8 @@ pid=$!
 pids+=($pid)
 
 # Debian's python, which has pyatspi.
-/usr/bin/python3 "$here/screen_reader_test.py" "$(basename "$bitconv")"
+/usr/bin/python3 "$here/screen_reader_test.py" "$(basename "$bitconv")" ||
+    { cat "$work/bitconv.log" "$work/atspi.log" >&2; fail "the screen reader's view"; }
 wait_for_exit "$pid"
 check "exit code after Zakończ through the accessibility bus" "$exit_code" "0"
 echo "1 passed, 0 failed"
