@@ -4,6 +4,10 @@
 #include "message_box.h"
 
 #include <QIcon>
+#include <QImage>
+#include <QPixmap>
+
+#include "icons/bitconv-32.xpm"
 
 namespace bitconv {
 TApplication::TApplication(int& argc, char** argv)
@@ -13,7 +17,9 @@ TApplication::TApplication(int& argc, char** argv)
     // The X11 class hint is read when the first window is made: its instance
     // name is the title, and its class the application name.
     qputenv("RESOURCE_NAME", title_.toLocal8Bit());
-    setWindowIcon(QIcon(QStringLiteral(":/icons/bitconv-32.png")));
+    // Read from the built-in XPM data: a picture file would make Qt load
+    // every image format plugin to find one that reads it.
+    setWindowIcon(QIcon(QPixmap::fromImage(QImage(bitconv_32_xpm))));
     // Ties the windows to the installed desktop entry (the Wayland app id).
     setDesktopFileName(QStringLiteral(BITCONV_APP_ID));
 }

@@ -18,6 +18,9 @@
 namespace bitconv {
 namespace {
 
+// The family the layout is designed in; Linux does not have it.
+constexpr std::string_view kLayoutFamily = "MS Sans Serif";
+
 QString ToQString(std::string_view text)
 {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -56,7 +59,10 @@ QWidget* CreateWidget(const ControlLayout& c, QWidget* parent)
     case ControlKind::GroupBox: return new CaptionOnFrameGroupBox(ToQString(c.text), parent);
     case ControlKind::CheckBox: return new QCheckBox(ToQString(c.text), parent);
     case ControlKind::Edit: {
-        auto* edit = new QLineEdit(ToQString(c.text), parent);
+        // Empty: a text given to the constructor is laid out in the desktop's
+        // default font before the edit has its own. The form's text is shown
+        // when the edit is bound to it.
+        auto* edit = new QLineEdit(parent);
         if (c.maxLength > 0) edit->setMaxLength(c.maxLength);
         return edit;
     }
@@ -84,23 +90,28 @@ void SizeLabelToText(QLabel* label, const ControlLayout& c)
 
 QFont FontFromLayout(const FontLayout& font)
 {
-    QFont f(ToQString(font.family));
+    // Named directly rather than through QFont::insertSubstitution, which
+    // costs a failed font lookup for every font the window uses.
+    QFont f(font.family == kLayoutFamily ? QString(TForm1Window::kSubstituteFamily) : ToQString(font.family));
     f.setPixelSize(std::abs(font.height));
     f.setBold(font.bold);
     return f;
 }
 
 TForm1Window::TForm1Window(TForm1& form, QWidget* parent)
-    : QMainWindow(parent), form_(form), scrollArea_(new QScrollArea(this)), content_(new QWidget)
+    : QMainWindow(parent), form_(form)
 {
     const FormLayout& layout = Form1Layout();
-    QFont::insertSubstitution(ToQString(layout.font.family), kSubstituteFamily);
 
     setObjectName(ToQString(layout.name));
     setWindowTitle(ToQString(layout.caption));
     setFont(FontFromLayout(layout.font));
     setBackgroundRole(QPalette::Button); // the colour of button faces
 
+    // Made after the window has its font, so that nothing measures text in
+    // the desktop's default font, which the window never shows.
+    scrollArea_ = new QScrollArea(this);
+    content_ = new QWidget;
     // The controls keep their places; a window smaller than them scrolls.
     scrollArea_->setFrameShape(QFrame::NoFrame);
     scrollArea_->setFocusPolicy(Qt::NoFocus);
@@ -164,6 +175,7 @@ void TForm1Window::BindControls()
                 if (edit->MaxLength() > 0) line->setMaxLength(std::max<int>(edit->MaxLength(), text.size()));
                 if (line->text() != text) line->setText(text);
             };
+            edit->OnChange();
         } else if (auto* label = dynamic_cast<TLabel*>(control)) {
             auto* qlabel = static_cast<QLabel*>(widget);
             label->OnChange = [qlabel, label] { qlabel->setText(QString::fromStdString(label->Caption())); };

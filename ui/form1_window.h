@@ -35,8 +35,8 @@ private:
     void FitOuterSizeToFrame();
 
     TForm1& form_;
-    QScrollArea* scrollArea_;
-    QWidget* content_;
+    QScrollArea* scrollArea_ = nullptr;
+    QWidget* content_ = nullptr;
     QHash<QString, QWidget*> widgets_;
     QList<QWidget*> tabChain_;
     bool frameFitted_ = false;

@@ -3,7 +3,8 @@
 
 The design is a 32 x 32 pixel picture in the 16 VGA colours, with a variant
 fitted to 16 x 16. This script writes the hicolor sizes from 16 to 256 as
-PNG and the 32-pixel picture as SVG; run it after changing the design and
+PNG, the 32-pixel picture as SVG, and as XPM for the program's own window
+icon; run it after changing the design and
 commit what it writes.
 """
 import struct
@@ -125,6 +126,16 @@ def svg(px):
             + "\n".join(parts) + "\n</svg>\n")
 
 
+def xpm(px, name):
+    """The picture as XPM source: QImage reads it without any image plugin."""
+    keys = sorted({c for line in px for c in line})
+    colours = [f'"{k} c {"None" if k == "." else "#%02X%02X%02X" % PALETTE[k]}",' for k in keys]
+    rows = [f'"{"".join(line)}",' for line in px]
+    rows[-1] = rows[-1].rstrip(",")
+    return ("/* XPM */\n" f"static const char* const {name}[] = {{\n"
+            f'"{len(px)} {len(px)} {len(keys)} 1",\n' + "\n".join(colours + rows) + "\n};\n")
+
+
 def main():
     out = Path(sys.argv[1]) if len(sys.argv) > 1 else Path(__file__).parent
     px, small = design(), small_design()
@@ -133,6 +144,7 @@ def main():
                                  (128, px, 4), (256, px, 8)]:
         (out / f"bitconv-{size}.png").write_bytes(png(picture, scale))
     (out / "bitconv.svg").write_text(svg(px))
+    (out / "bitconv-32.xpm").write_text(xpm(px, "bitconv_32_xpm"))
 
 
 if __name__ == "__main__":
