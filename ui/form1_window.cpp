@@ -7,11 +7,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QPainter>
 #include <QScrollArea>
 #include <QStyle>
-#include <QPainter>
-#include <qdrawutil.h>
 #include <QWindow>
+#include <qdrawutil.h>
 
 #include <algorithm>
 
@@ -86,8 +86,7 @@ void SizeLabelToText(QLabel* label, const ControlLayout& c)
     }
 }
 
-} // namespace
-
+// The Qt font for a stored font (a negative height is a pixel height).
 QFont FontFromLayout(const FontLayout& font)
 {
     // Named directly rather than through QFont::insertSubstitution, which
@@ -98,8 +97,10 @@ QFont FontFromLayout(const FontLayout& font)
     return f;
 }
 
+} // namespace
+
 TForm1Window::TForm1Window(TForm1& form, QWidget* parent)
-    : QMainWindow(parent), form_(form)
+    : QMainWindow(parent), form_(form), scrollArea_(new QScrollArea(this)), content_(new QWidget)
 {
     const FormLayout& layout = Form1Layout();
 
@@ -108,10 +109,6 @@ TForm1Window::TForm1Window(TForm1& form, QWidget* parent)
     setFont(FontFromLayout(layout.font));
     setBackgroundRole(QPalette::Button); // the colour of button faces
 
-    // Made after the window has its font, so that nothing measures text in
-    // the desktop's default font, which the window never shows.
-    scrollArea_ = new QScrollArea(this);
-    content_ = new QWidget;
     // The controls keep their places; a window smaller than them scrolls.
     scrollArea_->setFrameShape(QFrame::NoFrame);
     scrollArea_->setFocusPolicy(Qt::NoFocus);
@@ -132,7 +129,6 @@ TForm1Window::TForm1Window(TForm1& form, QWidget* parent)
 
     move(layout.left, layout.top);
     resize(layout.width, layout.height); // shrunk by the frame once it is known
-    tabChain_.constFirst()->setFocus();
 }
 
 void TForm1Window::BuildControls()
@@ -207,18 +203,12 @@ void TForm1Window::SetTabOrder()
         }
     }
     for (qsizetype i = 1; i < chain.size(); ++i) QWidget::setTabOrder(chain[i - 1], chain[i]);
-    for (QWidget* w : std::as_const(chain))
-        if (!w->isHidden()) tabChain_ << w;
+    chain.constFirst()->setFocus(); // at start the focus is on the first stop
 }
 
 QWidget* TForm1Window::Control(std::string_view name) const
 {
     return widgets_.value(ToQString(name));
-}
-
-QList<QWidget*> TForm1Window::TabChain() const
-{
-    return tabChain_;
 }
 
 bool TForm1Window::event(QEvent* event)

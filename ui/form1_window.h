@@ -22,9 +22,6 @@ public:
     // The widget of the named control, or nullptr.
     QWidget* Control(std::string_view name) const;
 
-    // The visible controls in Tab order.
-    QList<QWidget*> TabChain() const;
-
 protected:
     bool event(QEvent* event) override;
 
@@ -35,14 +32,10 @@ private:
     void FitOuterSizeToFrame();
 
     TForm1& form_;
-    QScrollArea* scrollArea_ = nullptr;
-    QWidget* content_ = nullptr;
+    QScrollArea* scrollArea_;
+    QWidget* content_;
     QHash<QString, QWidget*> widgets_;
-    QList<QWidget*> tabChain_;
     bool frameFitted_ = false;
 };
-
-// The Qt font for a stored font (a negative height is a pixel height).
-QFont FontFromLayout(const FontLayout& font);
 
 } // namespace bitconv
