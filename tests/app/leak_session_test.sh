@@ -7,12 +7,18 @@
 # Usage: leak_session_test.sh BITCONV
 set -euo pipefail
 
+if [ "${BITCONV_OWN_BUS:-}" != 1 ]; then
+    # A session bus of its own, as a desktop has: without one, the toolkit's
+    # D-Bus library tries to start one and keeps what it read of that attempt.
+    exec env BITCONV_OWN_BUS=1 dbus-run-session -- "$0" "$@"
+fi
+
 bitconv=$1
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/x_session.sh"
 start_x wm
 
-valgrind --leak-check=full --show-leak-kinds=definite,indirect,possible \
+valgrind --leak-check=full --show-leak-kinds=definite,indirect,possible --child-silent-after-fork=yes \
     --errors-for-leak-kinds=definite,indirect,possible --error-exitcode=99 \
     --suppressions="$here/valgrind.supp" --num-callers=40 --log-file="$work/valgrind.log" \
     "$bitconv" >"$work/bitconv.log" 2>&1 &

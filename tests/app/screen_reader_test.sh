@@ -4,7 +4,7 @@
 # the accessibility bus and presses "Zakończ". Usage: screen_reader_test.sh BITCONV
 set -euo pipefail
 
-if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ] || [ "${BITCONV_OWN_BUS:-}" != 1 ]; then
+if [ "${BITCONV_OWN_BUS:-}" != 1 ]; then
     # A private session bus, so that nothing of the caller's desktop answers.
     exec env BITCONV_OWN_BUS=1 dbus-run-session -- "$0" "$@"
 fi
