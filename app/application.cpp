@@ -10,6 +10,7 @@
 #include "icons/bitconv-32.xpm"
 
 namespace bitconv {
+
 TApplication::TApplication(int& argc, char** argv)
     : QApplication(argc, argv), title_(ApplicationTitle(QString::fromLocal8Bit(argv[0])))
 {
