@@ -6,10 +6,46 @@
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
+#include <QtGui/qguiapplication_platform.h>
+
+#if QT_CONFIG(xcb)
+#include <xcb/xcb.h>
+#endif
+
+#include <cstdlib>
 
 #include "icons/bitconv-32.xpm"
 
 namespace bitconv {
+namespace {
+
+// ICCCM's WM_ICON_NAME, which older taskbars read; Qt sets only the EWMH
+// _NET_WM_ICON_NAME. Latin-1 as ICCCM asks, UTF-8 where that cannot hold it.
+void SetX11IconName(QWidget* window, const QString& name)
+{
+#if QT_CONFIG(xcb)
+    // The offscreen platform answers for X11 too, without a connection.
+    const auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (QGuiApplication::platformName() != QLatin1String("xcb") || !x11 || !x11->connection()) return;
+    xcb_connection_t* connection = x11->connection();
+    const bool latin1 = QString::fromLatin1(name.toLatin1()) == name;
+    const QByteArray text = latin1 ? name.toLatin1() : name.toUtf8();
+    xcb_atom_t type = XCB_ATOM_STRING;
+    if (!latin1) {
+        auto* reply = xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, 11, "UTF8_STRING"), nullptr);
+        if (!reply) return;
+        type = reply->atom;
+        std::free(reply);
+    }
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(window->winId()),
+                        XCB_ATOM_WM_ICON_NAME, type, 8, static_cast<uint32_t>(text.size()), text.constData());
+#else
+    Q_UNUSED(window);
+    Q_UNUSED(name);
+#endif
+}
+
+} // namespace
 
 TApplication::TApplication(int& argc, char** argv)
     : QApplication(argc, argv), title_(ApplicationTitle(QString::fromLocal8Bit(argv[0])))
@@ -29,6 +65,7 @@ void TApplication::SetMainWindow(QWidget* window)
 {
     mainWindow_ = window;
     window->setWindowIconText(title_);
+    SetX11IconName(window, title_);
 }
 
 void TApplication::ShowMessage(const std::string& text)

@@ -25,6 +25,7 @@ win=$(find_window "Przeliczanie bitów")
 sleep 0.5 # let the window manager finish framing
 check "caption" "$(prop "$win" _NET_WM_NAME)" '"Przeliczanie bitów"'
 check "icon name (taskbar title)" "$(prop "$win" _NET_WM_ICON_NAME)" '"bitconv"'
+check "ICCCM icon name" "$(prop "$win" WM_ICON_NAME)" '"bitconv"'
 check "class hint" "$(prop "$win" WM_CLASS)" '"bitconv", "bitconv"'
 xprop -id "$win" _NET_WM_ICON | grep -q 'Icon (32 x 32)' || fail "no 32x32 icon"
 echo "ok: 32x32 icon"
@@ -63,6 +64,7 @@ pid=$!
 pids+=($pid)
 win=$(find_window "Przeliczanie bitów")
 check "renamed copy's icon name" "$(prop "$win" _NET_WM_ICON_NAME)" '"Konwerter"'
+check "renamed copy's ICCCM icon name" "$(prop "$win" WM_ICON_NAME)" '"Konwerter"'
 sleep 0.3
 xdotool mousemove --window "$win" 253 140 click 1
 wait_for_exit "$pid"
