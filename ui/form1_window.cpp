@@ -1,17 +1,13 @@
 #include "form1_window.h"
 
+#include "form_widgets.h"
+
 #include <QApplication>
-#include <QCheckBox>
 #include <QEvent>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QPainter>
-#include <QScrollArea>
-#include <QStyle>
 #include <QWindow>
-#include <qdrawutil.h>
 
 #include <algorithm>
 
@@ -26,46 +22,17 @@ QString ToQString(std::string_view text)
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// A group box whose frame runs through the middle of its caption, as the
-// stored geometry expects: styles that put the frame below the caption would
-// cut through the check box that sits at the top of each narrow box.
-class CaptionOnFrameGroupBox : public QGroupBox {
-public:
-    static constexpr int kCaptionIndent = 8;
-
-    using QGroupBox::QGroupBox;
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter painter(this);
-        const QFontMetrics metrics = fontMetrics();
-        const QRect caption(kCaptionIndent, 0, metrics.horizontalAdvance(title()), metrics.height());
-
-        // An etched frame in the palette's shades, broken where the caption stands.
-        painter.save();
-        painter.setClipRegion(QRegion(rect()) - caption.adjusted(-2, 0, 2, 0));
-        qDrawShadeRect(&painter, rect().adjusted(0, metrics.height() / 2, 0, 0), palette(), true, 1);
-        painter.restore();
-        style()->drawItemText(&painter, caption, Qt::AlignLeft | Qt::AlignTop, palette(), isEnabled(),
-                              title(), QPalette::WindowText);
-    }
-};
-
 QWidget* CreateWidget(const ControlLayout& c, QWidget* parent)
 {
     switch (c.kind) {
     case ControlKind::Label: return new QLabel(ToQString(c.text), parent);
     case ControlKind::GroupBox: return new CaptionOnFrameGroupBox(ToQString(c.text), parent);
-    case ControlKind::CheckBox: return new QCheckBox(ToQString(c.text), parent);
-    case ControlKind::Edit: {
+    case ControlKind::CheckBox: return new WholeAreaCheckBox(ToQString(c.text), parent);
+    case ControlKind::Edit:
         // Empty: a text given to the constructor is laid out in the desktop's
-        // default font before the edit has its own. The form's text is shown
-        // when the edit is bound to it.
-        auto* edit = new QLineEdit(parent);
-        if (c.maxLength > 0) edit->setMaxLength(c.maxLength);
-        return edit;
-    }
+        // default font before the edit has its own. The binding shows the
+        // form's text and sets the typing limit.
+        return new QLineEdit(parent);
     case ControlKind::Button: {
         auto* button = new QPushButton(ToQString(c.text), parent);
         // Enter on the focused button presses it, as Space does.
@@ -100,7 +67,7 @@ QFont FontFromLayout(const FontLayout& font)
 } // namespace
 
 TForm1Window::TForm1Window(TForm1& form, QWidget* parent)
-    : QMainWindow(parent), form_(form), scrollArea_(new QScrollArea(this)), content_(new QWidget)
+    : QMainWindow(parent), form_(form), scrollArea_(new FocusScrollArea(this)), content_(new QWidget)
 {
     const FormLayout& layout = Form1Layout();
 
@@ -122,9 +89,9 @@ TForm1Window::TForm1Window(TForm1& form, QWidget* parent)
     BindControls();
     SetTabOrder();
 
-    // A control that takes the focus, by any means, is scrolled into view.
+    // A control that takes the focus, by any means, is scrolled wholly into view.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-        if (now && content_->isAncestorOf(now)) scrollArea_->ensureWidgetVisible(now, 0, 0);
+        if (now) scrollArea_->ShowWhole(now);
     });
 
     move(layout.left, layout.top);
@@ -151,35 +118,8 @@ void TForm1Window::BuildControls()
 
 void TForm1Window::BindControls()
 {
-    for (TControl* control : form_.Controls()) {
-        QWidget* widget = widgets_.value(ToQString(control->Name()));
-        if (auto* box = dynamic_cast<TCheckBox*>(control)) {
-            auto* check = static_cast<QCheckBox*>(widget);
-            // toggled covers every change: click, Space, a screen reader's action.
-            connect(check, &QCheckBox::toggled, this, [box](bool on) { box->SetChecked(on); });
-            box->OnChange = [check, box] { check->setChecked(box->Checked()); };
-        } else if (auto* edit = dynamic_cast<TEdit*>(control)) {
-            auto* line = static_cast<QLineEdit*>(widget);
-            connect(line, &QLineEdit::textChanged, this, [edit, line](const QString& text) {
-                if (text.size() <= edit->MaxLength()) line->setMaxLength(edit->MaxLength());
-                edit->SetText(text.toStdString());
-            });
-            edit->OnChange = [line, edit] {
-                const QString text = QString::fromStdString(edit->Text());
-                // The limit is for typing: a longer text from a handler is shown
-                // whole, and typing may not lengthen it further.
-                if (edit->MaxLength() > 0) line->setMaxLength(std::max<int>(edit->MaxLength(), text.size()));
-                if (line->text() != text) line->setText(text);
-            };
-            edit->OnChange();
-        } else if (auto* label = dynamic_cast<TLabel*>(control)) {
-            auto* qlabel = static_cast<QLabel*>(widget);
-            label->OnChange = [qlabel, label] { qlabel->setText(QString::fromStdString(label->Caption())); };
-        } else if (auto* button = dynamic_cast<TButton*>(control)) {
-            connect(static_cast<QPushButton*>(widget), &QPushButton::clicked, this,
-                    [button] { button->Click(); });
-        }
-    }
+    // In declaration order, which is also the order of settled updates.
+    for (TControl* control : form_.Controls()) Bind(*control, widgets_.value(ToQString(control->Name())), updates_);
 }
 
 void TForm1Window::SetTabOrder()

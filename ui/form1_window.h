@@ -2,14 +2,15 @@
 // a TForm1 and feeds every user action into it. It holds no state of its own.
 #pragma once
 
+#include "control_bindings.h"
 #include "form1.h"
 
 #include <QHash>
 #include <QMainWindow>
 
-class QScrollArea;
-
 namespace bitconv {
+
+class FocusScrollArea;
 
 class TForm1Window : public QMainWindow {
 public:
@@ -32,7 +33,8 @@ private:
     void FitOuterSizeToFrame();
 
     TForm1& form_;
-    QScrollArea* scrollArea_;
+    SettledUpdates updates_;
+    FocusScrollArea* scrollArea_;
     QWidget* content_;
     QHash<QString, QWidget*> widgets_;
     bool frameFitted_ = false;

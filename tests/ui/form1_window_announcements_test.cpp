@@ -1,0 +1,128 @@
+// What a screen reader hears: each user action gives each control it changes
+// one announcement, carrying the final value, and none to the others. Runs
+// on a real X server (the offscreen platform has no accessibility to spy on).
+#include "window_fixture.h"
+
+#include <QAccessible>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+using namespace bitconv;
+using bitconv::testing::WindowFixture;
+
+namespace {
+
+// Every accessibility event that announces a new value of a control: a text
+// change of a field, a checked-state change of a box.
+struct ValueAnnouncement {
+    QString control;
+    QString value; // as the widget shows it when announced
+};
+std::vector<ValueAnnouncement>* announcements = nullptr;
+
+void RecordAnnouncement(QAccessibleEvent* event)
+{
+    if (!announcements) return;
+    QObject* object = event->object();
+    QString value;
+    switch (event->type()) {
+    case QAccessible::TextInserted:
+    case QAccessible::TextRemoved:
+    case QAccessible::TextUpdated:
+        if (auto* edit = qobject_cast<QLineEdit*>(object)) value = edit->text();
+        else return;
+        break;
+    case QAccessible::StateChanged:
+        if (!static_cast<QAccessibleStateChangeEvent*>(event)->changedStates().checked) return;
+        if (auto* box = qobject_cast<QCheckBox*>(object)) value = box->isChecked() ? "on" : "off";
+        else return;
+        break;
+    default: return;
+    }
+    announcements->push_back({object->objectName(), value});
+}
+
+QString Describe(const std::vector<ValueAnnouncement>& list)
+{
+    QStringList parts;
+    for (const auto& a : list) parts << a.control + "=" + a.value;
+    return parts.join(' ');
+}
+
+
+} // namespace
+
+class Form1WindowAnnouncementsTest : public QObject {
+    Q_OBJECT
+
+    WindowFixture f_;
+    std::vector<ValueAnnouncement> heard_;
+
+    // Tab into the field, which selects its text, and type over it.
+    void typeInto(const QString& field, const QString& text)
+    {
+        auto* edit = f_.Control<QLineEdit>(field);
+        edit->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(edit, text);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QAccessible::installUpdateHandler(RecordAnnouncement);
+        QAccessible::setActive(true);
+        QTRY_VERIFY(QAccessible::isActive());
+    }
+
+    void init() { f_.Open(); heard_.clear(); }
+
+    void cleanup()
+    {
+        announcements = nullptr;
+        f_.Close();
+    }
+
+    // Each user action gives each control it changes one announcement, with
+    // the final value, and none to the others.
+    void oneSettledUpdatePerChangedControl_data()
+    {
+        QTest::addColumn<QString>("before"); // typed first: "dec TEXT" or "hex TEXT" or ""
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("heard");
+        // Qt announces the box the user ticked itself, once its toggled signal has run.
+        QTest::newRow("tick") << "" << "c5" << "Edit1=032 Edit2=20 c5=on";
+        QTest::newRow("decimal conversion") << "dec 255" << "Button4"
+                                            << "c7=on c6=on c5=on c4=on c3=on c2=on c1=on c0=on Edit2=FF";
+        QTest::newRow("decimal conversion, padded") << "dec 5" << "Button4" << "c2=on c0=on Edit1=005 Edit2=05";
+        QTest::newRow("hexadecimal conversion") << "hex a" << "Button5" << "c3=on c1=on Edit1=010 Edit2=0A";
+        QTest::newRow("Wyczyść") << "dec 195" << "Button1"
+                                 << "c7=off c6=off c1=off c0=off Edit1=000 Edit2=00";
+        QTest::newRow("failure") << "dec 1x" << "Button4" << "";
+    }
+
+    void oneSettledUpdatePerChangedControl()
+    {
+        QFETCH(QString, before);
+        QFETCH(QString, action);
+        QFETCH(QString, heard);
+        if (action == "Button1") { // something to clear
+            typeInto("Edit1", before.mid(4));
+            f_.Control<QPushButton>("Button4")->click();
+        } else if (!before.isEmpty()) {
+            typeInto(before.startsWith("dec") ? "Edit1" : "Edit2", before.mid(4));
+        }
+
+        announcements = &heard_;
+        if (auto* box = qobject_cast<QCheckBox*>(f_.window->Control(action.toStdString())))
+            QTest::keyClick(box, Qt::Key_Space);
+        else
+            QTest::mouseClick(f_.Control<QPushButton>(action), Qt::LeftButton);
+        announcements = nullptr;
+
+        QCOMPARE(Describe(heard_), heard);
+    }
+};
+
+QTEST_MAIN(Form1WindowAnnouncementsTest)
+#include "form1_window_announcements_test.moc"

@@ -1,0 +1,252 @@
+// The window in the hand: the fields edit as every text field does, the
+// focused control is always in view, and a box ticks wherever it is clicked.
+// Runs offscreen.
+#include "widget_input.h"
+#include "window_fixture.h"
+
+#include <QAccessible>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+
+#include <map>
+
+using namespace bitconv;
+using bitconv::testing::WindowFixture;
+
+namespace {
+
+// The rectangle of `widget` in the scroll area's viewport.
+QRect InViewport(QWidget* widget, QScrollArea* area)
+{
+    return QRect(widget->mapTo(area->viewport(), QPoint(0, 0)), widget->size());
+}
+
+// Keys as a user types them: 'quoted' text is typed character by character,
+// anything else is one key with its modifiers ("Home", "Shift+Left").
+QTestEventList KeyList(const QString& keys)
+{
+    QTestEventList list;
+    for (const QString& token : keys.split(' ', Qt::SkipEmptyParts)) {
+        if (token.startsWith('\'')) {
+            list.addKeyClicks(token.mid(1, token.size() - 2));
+            continue;
+        }
+        const QKeyCombination key = QKeySequence::fromString(token)[0];
+        if (key.key() == Qt::Key_unknown) qFatal("unknown key %s", qPrintable(token));
+        list.addKeyClick(key.key(), key.keyboardModifiers());
+    }
+    return list;
+}
+
+} // namespace
+
+
+
+class Form1WindowHandlingTest : public QObject {
+    Q_OBJECT
+
+    WindowFixture f_;
+
+    // Tab into the field, which selects its text, and type over it.
+    QLineEdit* typeInto(const QString& field, const QString& text)
+    {
+        auto* edit = f_.Control<QLineEdit>(field);
+        edit->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(edit, text);
+        return edit;
+    }
+
+private slots:
+    void init() { f_.Open(); }
+
+    void cleanup() { f_.Close(); }
+
+    // Keys typed into a field (after Tab, so over its selected text) against
+    // the same keys typed into a plain line edit with the same limit: text,
+    // caret and what the form holds agree.
+    void fieldsEditLikeEveryTextField_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QTestEventList>("keys");
+        QTest::addColumn<QString>("expected");
+        const auto row = [](const char* name, const char* field, const char* keys, const char* expected) {
+            QTest::newRow(name) << QString(field) << KeyList(keys) << QString(expected);
+        };
+        row("type at the start", "Edit1", "'1' Home '23'", "231");
+        row("type in the middle", "Edit1", "'13' Left '2'", "123");
+        row("Delete at the caret", "Edit1", "'987' Left Left Del Del", "9");
+        row("Backspace at the caret", "Edit1", "'987' Left Backspace", "97");
+        row("Backspace on a selection", "Edit1", "'123' Home Shift+Right Backspace", "23");
+        row("Delete on a selection", "Edit1", "'123' End Shift+Left Shift+Left Del", "1");
+        row("typing replaces a selection", "Edit1", "'123' Home Right Shift+Right '7'", "173");
+        row("limit holds in the middle", "Edit1", "'12' Home '98'", "912");
+        row("Home then End", "Edit1", "'12' Home End '3'", "123");
+        row("undo", "Edit1", "'123' Left Backspace Ctrl+Z", "123");
+        row("redo", "Edit1", "'123' Left Backspace Ctrl+Z Ctrl+Shift+Z", "13");
+        row("hex: type at the start", "Edit2", "'a' Home 'f'", "fa");
+        row("hex: limit holds", "Edit2", "'ab' Home 'c'", "ab");
+        row("hex: undo", "Edit2", "'ab' Left Backspace Ctrl+Z", "ab");
+    }
+
+    void fieldsEditLikeEveryTextField()
+    {
+        QFETCH(QString, field);
+        QFETCH(QTestEventList, keys);
+        QFETCH(QString, expected);
+
+        auto* edit = f_.Control<QLineEdit>(field);
+        edit->setFocus(Qt::TabFocusReason);
+        keys.simulate(edit);
+
+        QLineEdit plain;
+        plain.setMaxLength(field == "Edit1" ? 3 : 2);
+        plain.setText(field == "Edit1" ? "000" : "00");
+        plain.selectAll();
+        keys.simulate(&plain);
+
+        QCOMPARE(plain.text(), expected); // the rows are right about Qt's own field
+        QCOMPARE(edit->text(), expected);
+        QCOMPARE(edit->cursorPosition(), plain.cursorPosition());
+        const TEdit& held = field == "Edit1" ? f_.form->Edit1 : f_.form->Edit2;
+        QCOMPARE(QString::fromStdString(held.Text()), expected);
+    }
+
+    void undoFromTheContextMenu()
+    {
+        auto* edit = typeInto("Edit1", "12");
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        std::unique_ptr<QMenu> menu(edit->createStandardContextMenu());
+        QAction* undo = menu->actions().value(0);
+        QVERIFY(undo && undo->isEnabled());
+        undo->trigger();
+        QCOMPARE(edit->text(), "12");
+        QCOMPARE(f_.form->Edit1.Text(), "12");
+    }
+
+    void pasteReplacesTheSelectionWithinTheLimit()
+    {
+        auto* edit = typeInto("Edit1", "123");
+        QApplication::clipboard()->setText("45");
+        QTest::keyClick(edit, Qt::Key_Home);
+        QTest::keyClick(edit, Qt::Key_Right, Qt::ShiftModifier);
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(edit->text(), "423");
+        QCOMPARE(f_.form->Edit1.Text(), "423");
+        QCOMPARE(edit->cursorPosition(), 1);
+    }
+
+    void handlerTextIsShownWholeAndTypingCannotLengthenIt()
+    {
+        auto* edit = typeInto("Edit1", "5");
+        f_.form->Edit1.SetText("-2147483648");
+        QCOMPARE(edit->text(), "-2147483648");
+        edit->end(false);
+        QTest::keyClicks(edit, "9");
+        QCOMPARE(f_.form->Edit1.Text(), "-2147483648");
+        edit->selectAll();
+        QTest::keyClicks(edit, "12345");
+        QCOMPARE(f_.form->Edit1.Text(), "123");
+        QCOMPARE(edit->maxLength(), 3);
+    }
+
+    // After every focus change the focused control lies wholly in view.
+    void focusIsAlwaysInView_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("backwards");
+        for (const QSize size : {QSize(150, 90), QSize(200, 120), QSize(250, 100)})
+            for (const bool backwards : {false, true})
+                QTest::newRow(qPrintable(QString("%1x%2 %3").arg(size.width()).arg(size.height())
+                                             .arg(backwards ? "Shift+Tab" : "Tab")))
+                    << size << backwards;
+    }
+
+    void focusIsAlwaysInView()
+    {
+        QFETCH(QSize, size);
+        QFETCH(bool, backwards);
+        f_.window->resize(size);
+        auto* area = f_.window->findChild<QScrollArea*>();
+        QTRY_VERIFY(area->horizontalScrollBar()->isVisible());
+
+        QStringList visited;
+        for (int stop = 0; stop < 15; ++stop) {
+            QWidget* focus = QApplication::focusWidget();
+            visited << focus->objectName();
+            const QRect where = InViewport(focus, area);
+            QVERIFY2(area->viewport()->rect().contains(where),
+                     qPrintable(QString("%1 at %2,%3 %4x%5 in %6x%7, after %8")
+                                    .arg(focus->objectName()).arg(where.x()).arg(where.y()).arg(where.width())
+                                    .arg(where.height()).arg(area->viewport()->width())
+                                    .arg(area->viewport()->height()).arg(visited.join(' '))));
+            QTest::keyClick(focus, Qt::Key_Tab, backwards ? Qt::ShiftModifier : Qt::NoModifier);
+        }
+        QCOMPARE(visited.size(), 15);
+    }
+
+    void focusFromAScreenReaderOrAClickIsInView_data()
+    {
+        QTest::addColumn<QString>("control");
+        for (const char* name : {"Edit2", "Button5", "c7", "Edit1", "Button2", "c0", "Button1"})
+            QTest::newRow(name) << QString(name);
+    }
+
+    void focusFromAScreenReaderOrAClickIsInView()
+    {
+        QFETCH(QString, control);
+        f_.window->resize(150, 90);
+        auto* area = f_.window->findChild<QScrollArea*>();
+        QTRY_VERIFY(area->horizontalScrollBar()->isVisible());
+        QWidget* widget = f_.window->Control(control.toStdString());
+
+        QAccessibleInterface* a11y = QAccessible::queryAccessibleInterface(widget);
+        a11y->actionInterface()->doAction(QAccessibleActionInterface::setFocusAction());
+        QCOMPARE(QApplication::focusWidget(), widget);
+        QVERIFY(area->viewport()->rect().contains(InViewport(widget, area)));
+
+        // Back to the far corner, then a click on what still shows of it.
+        area->horizontalScrollBar()->setValue(backwards(area->horizontalScrollBar()));
+        area->verticalScrollBar()->setValue(backwards(area->verticalScrollBar()));
+        const QRect shown = InViewport(widget, area) & area->viewport()->rect();
+        if (shown.isEmpty()) return; // nothing of it to click
+        f_.Control<QCheckBox>("c3")->setFocus();
+        QTest::mouseClick(widget, Qt::LeftButton, {}, widget->mapFrom(area->viewport(), shown.center()));
+        QCOMPARE(QApplication::focusWidget(), widget);
+        QVERIFY(area->viewport()->rect().contains(InViewport(widget, area)));
+    }
+
+    // A click anywhere in a box's rectangle ticks it.
+    void clickAtEachCornerOfABoxTicksIt_data()
+    {
+        QTest::addColumn<QPoint>("corner");
+        QTest::newRow("top left") << QPoint(0, 0);
+        QTest::newRow("top right") << QPoint(16, 0);
+        QTest::newRow("bottom left") << QPoint(0, 16);
+        QTest::newRow("bottom right") << QPoint(16, 16);
+    }
+
+    void clickAtEachCornerOfABoxTicksIt()
+    {
+        QFETCH(QPoint, corner);
+        auto* c6 = f_.Control<QCheckBox>("c6");
+        QCOMPARE(c6->size(), QSize(17, 17));
+        QTest::mouseClick(c6, Qt::LeftButton, {}, corner);
+        QCOMPARE(f_.FormBits(), 64);
+        QCOMPARE(QApplication::focusWidget(), c6);
+        QTest::mouseClick(c6, Qt::LeftButton, {}, corner);
+        QCOMPARE(f_.FormBits(), 0);
+        QCOMPARE(f_.form->Edit1.Text(), "000");
+    }
+
+private:
+    // The far end of a scroll bar from where it stands.
+    static int backwards(QScrollBar* bar) { return bar->value() > bar->minimum() ? bar->minimum() : bar->maximum(); }
+};
+
+QTEST_MAIN(Form1WindowHandlingTest)
+#include "form1_window_handling_test.moc"

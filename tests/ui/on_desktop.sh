@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Runs a Qt test program in a desktop session of its own: a session bus, an
+# X server with a window manager, and the accessibility bus with
+# accessibility on, as a screen reader would have it. The offscreen platform
+# has no accessibility. Usage: on_desktop.sh PROGRAM [ARGUMENTS]
+set -euo pipefail
+
+if [ "${BITCONV_OWN_BUS:-}" != 1 ]; then
+    exec env BITCONV_OWN_BUS=1 dbus-run-session -- "$0" "$@"
+fi
+
+. "$(dirname "$0")/../app/x_session.sh"
+start_x wm
+/usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/atspi.log" 2>&1 &
+pids+=($!)
+
+rc=0
+QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$@" || rc=$?
+exit "$rc"

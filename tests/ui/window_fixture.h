@@ -1,0 +1,56 @@
+// A form and its Qt window, shown offscreen, for tests of the window.
+#pragma once
+
+#include "form1_window.h"
+#include "recording_application.h"
+
+#include <QApplication>
+#include <QtTest>
+
+#include <memory>
+
+namespace bitconv::testing {
+
+class WindowFixture {
+public:
+    void Open()
+    {
+        app = std::make_unique<RecordingApplication>();
+        form = std::make_unique<TForm1>(*app);
+        window = std::make_unique<TForm1Window>(*form);
+        window->show();
+        QApplication::setActiveWindow(window.get());
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    }
+
+    void Close()
+    {
+        window.reset();
+        form.reset();
+        app.reset();
+    }
+
+    // The named control's widget, of the expected class; a test cannot go on without it.
+    template <typename W>
+    W* Control(const QString& name) const
+    {
+        auto* w = qobject_cast<W*>(window->Control(name.toStdString()));
+        if (!w) qFatal("no control %s", qPrintable(name));
+        return w;
+    }
+
+    // The bits the form holds, bit n in place n.
+    int FormBits() const
+    {
+        int bits = 0;
+        for (int n = 0; n < 8; ++n)
+            if (form->Bit(n).Checked()) bits |= 1 << n;
+        return bits;
+    }
+
+    std::unique_ptr<RecordingApplication> app;
+    std::unique_ptr<TForm1> form;
+    std::unique_ptr<TForm1Window> window;
+};
+
+} // namespace bitconv::testing

@@ -1,0 +1,186 @@
+#include "control_bindings.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+
+#include <stdexcept>
+#include <string>
+
+namespace bitconv {
+namespace {
+
+QString ToQString(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+// A binding of one control of class C to one widget of class W.
+template <typename C, typename W>
+class Binding : public ControlBinding {
+public:
+    Binding(C& control, W* widget, SettledUpdates& updates) : control_(control), widget_(widget), updates_(updates)
+    {
+        control_.OnChange = [this] { updates_.Changed(*this); };
+    }
+    ~Binding() override { control_.OnChange = nullptr; }
+
+protected:
+    C& control_;
+    W* widget_;
+    SettledUpdates& updates_;
+};
+
+class CheckBoxBinding final : public Binding<TCheckBox, QCheckBox> {
+public:
+    CheckBoxBinding(TCheckBox& box, QCheckBox* widget, SettledUpdates& updates) : Binding(box, widget, updates)
+    {
+        // toggled covers every change: a click, Space, a screen reader's action.
+        QObject::connect(widget, &QCheckBox::toggled, &updates,
+                         [this](bool on) { updates_.UserAction([&] { control_.SetChecked(on); }); });
+    }
+
+    void Show() override
+    {
+        if (widget_->isChecked() == control_.Checked()) return;
+        const QSignalBlocker blocker(widget_);
+        widget_->setChecked(control_.Checked());
+    }
+};
+
+class EditBinding final : public Binding<TEdit, QLineEdit> {
+public:
+    EditBinding(TEdit& edit, QLineEdit* widget, SettledUpdates& updates) : Binding(edit, widget, updates)
+    {
+        if (edit.MaxLength() > 0) widget->setMaxLength(edit.MaxLength());
+        QObject::connect(widget, &QLineEdit::textChanged, &updates, [this](const QString& text) {
+            updates_.UserAction([&] { control_.SetText(text.toStdString()); });
+        });
+    }
+
+    void Show() override
+    {
+        const QString text = ToQString(control_.Text());
+        const QSignalBlocker blocker(widget_);
+        // The limit is for typing: a longer text from a handler is shown whole,
+        // and typing may not lengthen it. Setting the limit re-sets the text
+        // (caret to the end, undo history gone), so only on a real change.
+        const int typingLimit = control_.MaxLength();
+        if (typingLimit > 0) {
+            if (text.size() > widget_->maxLength()) widget_->setMaxLength(int(text.size()));
+            else if (text.size() <= typingLimit && widget_->maxLength() != typingLimit) widget_->setMaxLength(typingLimit);
+        }
+        if (widget_->text() != text) widget_->setText(text);
+    }
+};
+
+class LabelBinding final : public Binding<TLabel, QLabel> {
+public:
+    using Binding::Binding;
+
+    void Show() override
+    {
+        const QString caption = ToQString(control_.Caption());
+        if (widget_->text() != caption) widget_->setText(caption);
+    }
+};
+
+class ButtonBinding final : public Binding<TButton, QPushButton> {
+public:
+    ButtonBinding(TButton& button, QPushButton* widget, SettledUpdates& updates) : Binding(button, widget, updates)
+    {
+        QObject::connect(widget, &QPushButton::clicked, &updates,
+                         [this] { updates_.UserAction([&] { control_.Click(); }); });
+    }
+
+    void Show() override {}
+};
+
+class GroupBoxBinding final : public Binding<TGroupBox, QGroupBox> {
+public:
+    using Binding::Binding;
+
+    void Show() override {} // nothing changes in a group box
+};
+
+template <typename B, typename C, typename W>
+std::unique_ptr<ControlBinding> Make(TControl& control, QWidget* widget, SettledUpdates& updates,
+                                     const char* kindName)
+{
+    auto* typedControl = dynamic_cast<C*>(&control);
+    auto* typedWidget = qobject_cast<W*>(widget);
+    if (!typedControl || !typedWidget) {
+        const std::string name(control.Name());
+        const std::string what = !typedControl ? "the form's control is of another class"
+                                 : widget      ? std::string("its widget is a ") + widget->metaObject()->className()
+                                               : "it has no widget";
+        throw std::logic_error("control " + name + ": its layout row says " + kindName + ", but " + what);
+    }
+    return std::make_unique<B>(*typedControl, typedWidget, updates);
+}
+
+std::unique_ptr<ControlBinding> MakeBinding(TControl& control, QWidget* widget, SettledUpdates& updates)
+{
+    switch (control.Layout().kind) {
+    case ControlKind::CheckBox: return Make<CheckBoxBinding, TCheckBox, QCheckBox>(control, widget, updates, "check box");
+    case ControlKind::Edit: return Make<EditBinding, TEdit, QLineEdit>(control, widget, updates, "edit");
+    case ControlKind::Label: return Make<LabelBinding, TLabel, QLabel>(control, widget, updates, "label");
+    case ControlKind::Button: return Make<ButtonBinding, TButton, QPushButton>(control, widget, updates, "button");
+    case ControlKind::GroupBox:
+        return Make<GroupBoxBinding, TGroupBox, QGroupBox>(control, widget, updates, "group box");
+    }
+    throw std::logic_error("control " + std::string(control.Name()) + ": unknown kind");
+}
+
+} // namespace
+
+SettledUpdates::SettledUpdates()
+{
+    // A modal box runs a loop of its own: show the settled state before it.
+    qApp->installEventFilter(this);
+}
+
+SettledUpdates::~SettledUpdates() = default;
+
+ControlBinding& SettledUpdates::Add(std::unique_ptr<ControlBinding> binding)
+{
+    bindings_.push_back(std::move(binding));
+    return *bindings_.back();
+}
+
+void SettledUpdates::Changed(ControlBinding& binding)
+{
+    binding.pending = true;
+    if (depth_ == 0) Flush();
+}
+
+void SettledUpdates::Flush()
+{
+    for (const auto& binding : bindings_) {
+        if (!binding->pending) continue;
+        binding->pending = false;
+        binding->Show();
+    }
+}
+
+bool SettledUpdates::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Show && depth_ > 0 && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched)->isModal())
+        Flush();
+    return false;
+}
+
+ControlBinding& Bind(TControl& control, QWidget* widget, SettledUpdates& updates)
+{
+    ControlBinding& binding = updates.Add(MakeBinding(control, widget, updates));
+    binding.Show();
+    return binding;
+}
+
+} // namespace bitconv

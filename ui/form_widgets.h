@@ -1,0 +1,49 @@
+// The Qt widgets the main window is made of, where a plain Qt widget does
+// not behave as the window's controls must.
+#pragma once
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QScrollArea>
+
+namespace bitconv {
+
+// A group box whose frame runs through the middle of its caption, as the
+// stored geometry expects: styles that put the frame below the caption would
+// cut through the check box that sits at the top of each narrow box.
+class CaptionOnFrameGroupBox : public QGroupBox {
+public:
+    static constexpr int kCaptionIndent = 8;
+
+    using QGroupBox::QGroupBox;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+// A check box that ticks on a click anywhere in its rectangle, not only on
+// its indicator.
+class WholeAreaCheckBox : public QCheckBox {
+public:
+    using QCheckBox::QCheckBox;
+
+protected:
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+};
+
+// A scroll area that keeps the focused control wholly in view.
+class FocusScrollArea : public QScrollArea {
+public:
+    using QScrollArea::QScrollArea;
+
+    // Scrolls the least that shows `child` (a descendant of the scrolled
+    // widget) whole; one larger than the view shows from its top left.
+    void ShowWhole(QWidget* child);
+
+protected:
+    // Moves the focus as any widget does; QScrollArea's own version then
+    // scrolls again with 50-pixel margins, which can push the focus out.
+    bool focusNextPrevChild(bool next) override { return QWidget::focusNextPrevChild(next); }
+};
+
+} // namespace bitconv
