@@ -5,7 +5,9 @@
 
 #include <QIcon>
 #include <QImage>
+#include <QLibraryInfo>
 #include <QPixmap>
+#include <QTranslator>
 #include <QtGui/qguiapplication_platform.h>
 
 #if QT_CONFIG(xcb)
@@ -59,6 +61,19 @@ TApplication::TApplication(int& argc, char** argv)
     setWindowIcon(QIcon(QPixmap::fromImage(QImage(bitconv_32_xpm))));
     // Ties the windows to the installed desktop entry (the Wayland app id).
     setDesktopFileName(QStringLiteral(BITCONV_APP_ID));
+    LoadToolkitTexts();
+}
+
+void TApplication::LoadToolkitTexts()
+{
+    // Qt's own texts (a field's context menu) in Polish like every other text
+    // of the window, whatever the locale. Without the catalogue they stay
+    // English, which is no error.
+    auto* translator = new QTranslator(this);
+    if (translator->load(QStringLiteral("qtbase_pl"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        installTranslator(translator);
+    else
+        delete translator;
 }
 
 void TApplication::SetMainWindow(QWidget* window)

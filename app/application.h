@@ -33,6 +33,7 @@ public:
     static QString FailureText(const QString& message);
 
 private:
+    void LoadToolkitTexts();
     void ShowFailure(const QString& message);
 
     QString title_;

@@ -1,12 +1,19 @@
 #include "message_box.h"
 
+#include <QElapsedTimer>
 #include <QPushButton>
+#include <QTimer>
 #include <QScreen>
+#include <QWindow>
 
 namespace bitconv {
 namespace {
 
-// Centred on its screen rather than over its owner.
+// Centred on its screen, frame included, rather than over its owner. The
+// window manager adds the frame only after the box is shown, and reports the
+// box's place in steps: the box is centred first with the frame its owner
+// has, then again on each report of its own frame while it is new, before a
+// user could have moved it.
 class ScreenCentredMessageBox : public QMessageBox {
 public:
     using QMessageBox::QMessageBox;
@@ -15,11 +22,41 @@ protected:
     void showEvent(QShowEvent* event) override
     {
         QMessageBox::showEvent(event); // sizes the box
-        const QScreen* screen = parentWidget() ? parentWidget()->screen() : this->screen();
-        QRect box = frameGeometry();
-        box.moveCenter(screen->availableGeometry().center());
-        move(box.topLeft());
+        shown_.start();
+        const QWidget* owner = parentWidget();
+        CentreFrame(owner && owner->windowHandle() ? owner->windowHandle()->frameMargins() : QMargins());
     }
+
+    bool event(QEvent* event) override
+    {
+        const bool result = QMessageBox::event(event);
+        // A report of the box's place, or its activation once the window
+        // manager has framed it around the place it had.
+        const bool placed = event->type() == QEvent::Move || event->type() == QEvent::Resize ||
+                            event->type() == QEvent::WindowActivate;
+        if (placed && shown_.isValid() && shown_.elapsed() < kSettleMs && windowHandle() &&
+            !windowHandle()->frameMargins().isNull())
+            CentreFrame(windowHandle()->frameMargins());
+        return result;
+    }
+
+private:
+    static constexpr int kSettleMs = 1000;
+
+    void CentreFrame(const QMargins& frame)
+    {
+        const QScreen* screen = parentWidget() ? parentWidget()->screen() : this->screen();
+        QRect outer = QRect(QPoint(0, 0), size()).marginsAdded(frame);
+        outer.moveCenter(screen->availableGeometry().center());
+        move(outer.topLeft()); // the frame's place
+        if (frame.isNull() || !windowHandle() || windowHandle()->frameMargins().isNull()) return;
+        // Once framed, asked again after the events at hand: until Qt has
+        // read the window manager's answer, what it believes of the box's
+        // place may be its own last request, and a move there is dropped.
+        QTimer::singleShot(0, this, [this, corner = outer.topLeft()] { windowHandle()->setFramePosition(corner); });
+    }
+
+    QElapsedTimer shown_;
 };
 
 } // namespace

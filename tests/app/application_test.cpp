@@ -7,6 +7,7 @@
 
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -195,6 +196,17 @@ private slots:
         // The window still works.
         window_->findChild<QCheckBox*>("c2")->click();
         QCOMPARE(form_->Edit1.Text(), "004");
+    }
+
+    void fieldContextMenuIsPolish()
+    {
+        auto* edit1 = window_->findChild<QLineEdit*>("Edit1");
+        std::unique_ptr<QMenu> menu(edit1->createStandardContextMenu());
+        QStringList texts;
+        for (const QAction* action : menu->actions())
+            if (!action->isSeparator()) texts << action->text().section('\t', 0, 0);
+        QCOMPARE(texts, QStringList({"&Cofnij", "&Przywróć", "W&ytnij", "S&kopiuj", "&Wklej", "Usuń",
+                                     "Zaznacz wszystko"}));
     }
 
     void failureText_data()

@@ -19,6 +19,7 @@ check "Section" "$(field Section)" "utils"
 field Maintainer | grep -q . || fail "no Maintainer"
 field Depends | grep -q 'libqt6widgets6' || fail "Depends lacks libqt6widgets6: $(field Depends)"
 field Depends | grep -q 'fonts-liberation' || fail "Depends lacks fonts-liberation"
+field Depends | grep -q 'qt6-translations-l10n' || fail "Depends lacks qt6-translations-l10n"
 echo "ok: Depends: $(field Depends)"
 
 root="$work/root"

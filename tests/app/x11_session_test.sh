@@ -42,10 +42,15 @@ echo "ok: screenshot in $screenshot"
 xdotool mousemove --window "$win" 136 68 click --repeat 3 1 type --delay 20 "abc"
 xdotool mousemove --window "$win" 224 68 click 1
 box=$(find_window "bitconv")
+# Its outer frame, once the window manager has framed it, centred on the screen to a pixel.
+for _ in $(seq 50); do xprop -id "$box" _NET_FRAME_EXTENTS | grep -q '=' && break; sleep 0.1; done
+sleep 0.3
 read -r bx by bw bh <<<"$(client_geometry "$box")"
-centre_x=$((bx + bw / 2)) centre_y=$((by + bh / 2))
-[ $((centre_x - 512)) -ge -12 ] && [ $((centre_x - 512)) -le 12 ] || fail "box not centred across: $centre_x"
-[ $((centre_y - 384)) -ge -24 ] && [ $((centre_y - 384)) -le 24 ] || fail "box not centred down: $centre_y"
+read -r bl br bt bb <<<"$(prop "$box" _NET_FRAME_EXTENTS | tr -d ,)"
+centre_x=$(((bx - bl) * 2 + bw + bl + br)) centre_y=$(((by - bt) * 2 + bh + bt + bb)) # doubled
+echo "box frame: $((bx - bl)),$((by - bt)) $((bw + bl + br))x$((bh + bt + bb)), doubled centre $centre_x,$centre_y"
+[ $((centre_x - 1024)) -ge -2 ] && [ $((centre_x - 1024)) -le 2 ] || fail "box not centred across: $centre_x/2"
+[ $((centre_y - 768)) -ge -2 ] && [ $((centre_y - 768)) -le 2 ] || fail "box not centred down: $centre_y/2"
 echo "ok: message box centred"
 xdotool windowactivate --sync "$box" key Return
 for _ in $(seq 50); do xdotool search --onlyvisible --name '^bitconv$' >/dev/null || break; sleep 0.1; done

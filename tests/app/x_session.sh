@@ -15,14 +15,31 @@ check() { # check WHAT ACTUAL EXPECTED
     echo "ok: $1 = $3"
 }
 
-# An X display of our own; with "wm", a window manager on it too.
+# An X display of our own; with "wm", a window manager on it too. The
+# number is picked at random, not the lowest free one: a server that is
+# shutting down removes its socket late, and would take away the socket of a
+# new server on the same number, started by a test running alongside.
 start_x() {
-    exec 3>"$work/display"
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-    pids+=($!)
-    for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-    [ -s "$work/display" ] || fail "Xvfb did not start"
-    export DISPLAY=":$(head -n1 "$work/display")"
+    local display pid
+    unset DISPLAY
+    for _ in $(seq 20); do
+        display=$((100 + RANDOM % 900))
+        Xvfb ":$display" -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+        pid=$!
+        for _ in $(seq 100); do
+            xdpyinfo -display ":$display" >/dev/null 2>&1 && break
+            kill -0 "$pid" 2>/dev/null || break
+            sleep 0.1
+        done
+        if kill -0 "$pid" 2>/dev/null && xdpyinfo -display ":$display" >/dev/null 2>&1; then
+            pids+=("$pid")
+            export DISPLAY=":$display"
+            break
+        fi
+        kill "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+    done
+    [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1 || fail "Xvfb did not start"
     if [ "${1:-}" = wm ]; then
         openbox --sm-disable >"$work/openbox.log" 2>&1 &
         pids+=($!)
@@ -30,7 +47,7 @@ start_x() {
             xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return
             sleep 0.1
         done
-        fail "openbox did not start"
+        fail "openbox did not start: $(cat "$work/openbox.log")"
     fi
 }
 
