@@ -2,7 +2,6 @@
 
 #include <QElapsedTimer>
 #include <QPushButton>
-#include <QTimer>
 #include <QScreen>
 #include <QWindow>
 
@@ -10,10 +9,10 @@ namespace bitconv {
 namespace {
 
 // Centred on its screen, frame included, rather than over its owner. The
-// window manager adds the frame only after the box is shown, and reports the
-// box's place in steps: the box is centred first with the frame its owner
-// has, then again on each report of its own frame while it is new, before a
-// user could have moved it.
+// window manager adds the frame only after the box is shown: the box is
+// centred first with the frame its owner has, then again on each report of
+// its place while it is new, before a user could have moved it, once its own
+// frame is known.
 class ScreenCentredMessageBox : public QMessageBox {
 public:
     using QMessageBox::QMessageBox;
@@ -24,7 +23,7 @@ protected:
         QMessageBox::showEvent(event); // sizes the box
         shown_.start();
         const QWidget* owner = parentWidget();
-        CentreFrame(owner && owner->windowHandle() ? owner->windowHandle()->frameMargins() : QMargins());
+        CentreFrame(owner && owner->windowHandle() ? owner->windowHandle()->frameMargins() : QMargins(), false);
     }
 
     bool event(QEvent* event) override
@@ -36,24 +35,26 @@ protected:
                             event->type() == QEvent::WindowActivate;
         if (placed && shown_.isValid() && shown_.elapsed() < kSettleMs && windowHandle() &&
             !windowHandle()->frameMargins().isNull())
-            CentreFrame(windowHandle()->frameMargins());
+            CentreFrame(windowHandle()->frameMargins(), true);
         return result;
     }
 
 private:
     static constexpr int kSettleMs = 1000;
 
-    void CentreFrame(const QMargins& frame)
+    void CentreFrame(const QMargins& frame, bool framed)
     {
         const QScreen* screen = parentWidget() ? parentWidget()->screen() : this->screen();
         QRect outer = QRect(QPoint(0, 0), size()).marginsAdded(frame);
         outer.moveCenter(screen->availableGeometry().center());
-        move(outer.topLeft()); // the frame's place
-        if (frame.isNull() || !windowHandle() || windowHandle()->frameMargins().isNull()) return;
-        // Once framed, asked again after the events at hand: until Qt has
-        // read the window manager's answer, what it believes of the box's
-        // place may be its own last request, and a move there is dropped.
-        QTimer::singleShot(0, this, [this, corner = outer.topLeft()] { windowHandle()->setFramePosition(corner); });
+        if (!framed) {
+            move(outer.topLeft()); // where the frame will begin
+            return;
+        }
+        // Placed by its client area, which the window manager keeps where it
+        // is asked to be: a move of the frame can be dropped while what Qt
+        // believes of the box's place is still its own last request.
+        windowHandle()->setGeometry(outer.marginsRemoved(frame));
     }
 
     QElapsedTimer shown_;

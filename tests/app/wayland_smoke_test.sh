@@ -10,7 +10,10 @@ runtime=$(mktemp -d)
 chmod 700 "$runtime"
 pids=()
 cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    # Only what is still ours: the number of an ended process may be reused.
+    for pid in "${pids[@]}"; do
+        [ "$(ps -o ppid= -p "$pid" 2>/dev/null | tr -d ' ')" = "$$" ] && kill "$pid" 2>/dev/null || true
+    done
     rm -rf "$runtime"
 }
 trap cleanup EXIT

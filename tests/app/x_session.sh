@@ -3,43 +3,61 @@
 
 work=$(mktemp -d)
 pids=()
+# Only what is still ours: the number of a process that has ended may already
+# belong to a process of another test.
+kill_ours() {
+    for pid in "$@"; do
+        [ "$(ps -o ppid= -p "$pid" 2>/dev/null | tr -d ' ')" = "$$" ] && kill "$pid" 2>/dev/null || true
+    done
+}
 cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    kill_ours "${pids[@]}"
     rm -rf "$work"
 }
 trap cleanup EXIT
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
+fail() {
+    echo "FAIL: $*" >&2
+    if [ -n "${xvfb_pid:-}" ]; then # what became of the X server
+        kill -0 "$xvfb_pid" 2>/dev/null && echo "X server $DISPLAY running" >&2 || echo "X server $DISPLAY ended" >&2
+        tail -n 5 "$work/xvfb.log" >&2
+    fi
+    exit 1
+}
 check() { # check WHAT ACTUAL EXPECTED
     [ "$2" = "$3" ] || fail "$1: got '$2', expected '$3'"
     echo "ok: $1 = $3"
 }
 
-# An X display of our own; with "wm", a window manager on it too. The
-# number is picked at random, not the lowest free one: a server that is
-# shutting down removes its socket late, and would take away the socket of a
-# new server on the same number, started by a test running alongside.
+# An X display of our own; with "wm", a window manager on it too. It listens
+# on an abstract socket only, which ends with the server: a file socket of a
+# server that is shutting down can be removed after a new server alongside
+# took the same number. The number is random, and ours once the lock names us.
+# No reset when the last client leaves: a client connecting meanwhile (the
+# program after a helper such as xdpyinfo) would be refused.
 start_x() {
     local display pid
     unset DISPLAY
     for _ in $(seq 20); do
         display=$((100 + RANDOM % 900))
-        Xvfb ":$display" -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+        Xvfb ":$display" -screen 0 1024x768x24 -nolisten tcp -nolisten unix -noreset >"$work/xvfb.log" 2>&1 &
         pid=$!
         for _ in $(seq 100); do
             xdpyinfo -display ":$display" >/dev/null 2>&1 && break
             kill -0 "$pid" 2>/dev/null || break
             sleep 0.1
         done
-        if kill -0 "$pid" 2>/dev/null && xdpyinfo -display ":$display" >/dev/null 2>&1; then
+        if [ "$(tr -d ' ' <"/tmp/.X$display-lock" 2>/dev/null)" = "$pid" ] &&
+            xdpyinfo -display ":$display" >/dev/null 2>&1; then
             pids+=("$pid")
+            xvfb_pid=$pid
             export DISPLAY=":$display"
             break
         fi
-        kill "$pid" 2>/dev/null || true
+        kill_ours "$pid"
         wait "$pid" 2>/dev/null || true
     done
-    [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1 || fail "Xvfb did not start"
+    [ -n "${DISPLAY:-}" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
     if [ "${1:-}" = wm ]; then
         openbox --sm-disable >"$work/openbox.log" 2>&1 &
         pids+=($!)
