@@ -1,6 +1,7 @@
 #include "application.h"
 #include "form1.h"
 #include "form1_window.h"
+#include "startup_guard.h"
 #include "termination_signals.h"
 
 int main(int argc, char* argv[])
@@ -12,7 +13,11 @@ int main(int argc, char* argv[])
     int programOnlyArgc = 1;
     char* programOnlyArgv[] = {program, nullptr};
 
+    bitconv::InstallTerminationSignals();
+    bitconv::DropInvalidScaleFactor();
+    bitconv::StartupMessages startupMessages;
     bitconv::TApplication application(programOnlyArgc, programOnlyArgv);
+    startupMessages.Release();
     bitconv::QuitOnTerminationSignals(application);
     bitconv::TForm1 form(application);
     bitconv::TForm1Window window(form);

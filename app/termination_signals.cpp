@@ -2,6 +2,7 @@
 
 #ifdef Q_OS_UNIX
 #include <QSocketNotifier>
+#include <QTimer>
 
 #include <csignal>
 #include <sys/socket.h>
@@ -11,26 +12,25 @@ namespace bitconv {
 namespace {
 
 int signalPipe[2] = {-1, -1};
+volatile std::sig_atomic_t loopRunning = 0;
 
-// Only async-signal-safe work here: the loop picks the byte up.
+// Only async-signal-safe work here.
 void OnSignal(int)
 {
+    if (!loopRunning) _exit(0);
+    // The loop picks the byte up. The write end does not block: when the
+    // socket is full, a byte is waiting already and this one is dropped.
     const char byte = 1;
     [[maybe_unused]] auto written = ::write(signalPipe[0], &byte, 1);
 }
 
 } // namespace
 
-void QuitOnTerminationSignals(QCoreApplication& application)
+void InstallTerminationSignals()
 {
-    if (signalPipe[0] >= 0 || ::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, signalPipe) != 0)
-        return;
-    auto* notifier = new QSocketNotifier(signalPipe[1], QSocketNotifier::Read, &application);
-    QObject::connect(notifier, &QSocketNotifier::activated, &application, [&application] {
-        char byte;
-        [[maybe_unused]] auto read = ::read(signalPipe[1], &byte, 1);
-        application.quit();
-    });
+    std::signal(SIGPIPE, SIG_IGN);
+    if (signalPipe[0] < 0 && ::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, signalPipe) != 0)
+        signalPipe[0] = signalPipe[1] = -1;
 
     struct sigaction action = {};
     action.sa_handler = OnSignal;
@@ -39,9 +39,26 @@ void QuitOnTerminationSignals(QCoreApplication& application)
     for (int signal : {SIGTERM, SIGINT, SIGHUP}) sigaction(signal, &action, nullptr);
 }
 
+void QuitOnTerminationSignals(QCoreApplication& application)
+{
+    if (signalPipe[1] < 0) return; // without the socket, a signal ends the program at once
+    auto* notifier = new QSocketNotifier(signalPipe[1], QSocketNotifier::Read, &application);
+    QObject::connect(notifier, &QSocketNotifier::activated, &application, [&application] {
+        char bytes[64];
+        while (::read(signalPipe[1], bytes, sizeof bytes) > 0) {
+        }
+        application.quit();
+    });
+    // The loop runs once this first event is delivered; after it, nothing is
+    // left to keep.
+    QTimer::singleShot(0, &application, [] { loopRunning = 1; });
+    QObject::connect(&application, &QCoreApplication::aboutToQuit, [] { loopRunning = 0; });
+}
+
 } // namespace bitconv
 #else
 namespace bitconv {
+void InstallTerminationSignals() {}
 void QuitOnTerminationSignals(QCoreApplication&) {}
 } // namespace bitconv
 #endif

@@ -5,8 +5,15 @@
 namespace bitconv {
 
 // SIGTERM, SIGINT and SIGHUP (a session that ends, kill, Ctrl+C) end the
-// message loop as "Zakończ" does, so the program shuts down cleanly with
-// exit code 0. Does nothing where there are no such signals.
+// program with exit code 0 in every phase: before the message loop runs
+// (start-up can block, on a session bus that does not answer, say) and after
+// it, at once, as there is nothing to keep; while it runs, by ending the
+// loop as "Zakończ" does. SIGPIPE is ignored, so that a write to a closed
+// pipe (a terminal that went away) fails instead of killing the program.
+// Call first thing in main. Does nothing where there are no such signals.
+void InstallTerminationSignals();
+
+// From here on, a termination signal ends `application`'s loop once it runs.
 void QuitOnTerminationSignals(QCoreApplication& application);
 
 } // namespace bitconv
