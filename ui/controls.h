@@ -44,6 +44,7 @@ private:
 
 class TCheckBox : public TControl {
 public:
+    static constexpr ControlKind kKind = ControlKind::CheckBox;
     using TControl::TControl;
 
     bool Checked() const { return checked_; }
@@ -63,6 +64,7 @@ private:
 
 class TEdit : public TControl {
 public:
+    static constexpr ControlKind kKind = ControlKind::Edit;
     explicit TEdit(const ControlLayout& layout) : TControl(layout), text_(layout.text) {}
 
     const std::string& Text() const { return text_; }
@@ -79,6 +81,7 @@ private:
 
 class TLabel : public TControl {
 public:
+    static constexpr ControlKind kKind = ControlKind::Label;
     explicit TLabel(const ControlLayout& layout) : TControl(layout), caption_(layout.text) {}
 
     // Readable and writable also while the label is hidden.
@@ -91,6 +94,7 @@ private:
 
 class TButton : public TControl {
 public:
+    static constexpr ControlKind kKind = ControlKind::Button;
     using TControl::TControl;
 
     // A press by the user (click, Space or Enter) or by code.
@@ -104,6 +108,7 @@ public:
 
 class TGroupBox : public TControl {
 public:
+    static constexpr ControlKind kKind = ControlKind::GroupBox;
     using TControl::TControl;
 };
 

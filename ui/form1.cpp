@@ -2,28 +2,40 @@
 
 #include "number_text.h"
 
+#include <type_traits>
+#include <utility>
+
 namespace bitconv {
 
+// A control made from the layout row of its own name; a member with no row,
+// or of another kind than its row, does not compile.
+#define FROM_LAYOUT(member) member(LayoutRow<decltype(member)::kKind>(#member))
+
+// Every row of the layout is a member.
+static_assert(layout::kForm1Controls.size() ==
+              std::tuple_size_v<std::remove_cvref_t<decltype(std::declval<TForm1&>().Controls())>>);
+
 TForm1::TForm1(TApplicationServices& application)
-    : GroupBox1(ControlLayoutOf("GroupBox1")), c7(ControlLayoutOf("c7")),
-      GroupBox2(ControlLayoutOf("GroupBox2")), c6(ControlLayoutOf("c6")),
-      GroupBox3(ControlLayoutOf("GroupBox3")), c5(ControlLayoutOf("c5")),
-      GroupBox4(ControlLayoutOf("GroupBox4")), c4(ControlLayoutOf("c4")),
-      GroupBox5(ControlLayoutOf("GroupBox5")), c3(ControlLayoutOf("c3")),
-      GroupBox6(ControlLayoutOf("GroupBox6")), c2(ControlLayoutOf("c2")),
-      GroupBox7(ControlLayoutOf("GroupBox7")), c1(ControlLayoutOf("c1")),
-      GroupBox8(ControlLayoutOf("GroupBox8")), c0(ControlLayoutOf("c0")),
-      Label1(ControlLayoutOf("Label1")), Label2(ControlLayoutOf("Label2")),
-      Button1(ControlLayoutOf("Button1")), Button2(ControlLayoutOf("Button2")),
-      Button3(ControlLayoutOf("Button3")), Edit1(ControlLayoutOf("Edit1")),
-      Label3(ControlLayoutOf("Label3")), Button4(ControlLayoutOf("Button4")),
-      Edit2(ControlLayoutOf("Edit2")), Label4(ControlLayoutOf("Label4")),
-      Button5(ControlLayoutOf("Button5")), application_(application),
+    : FROM_LAYOUT(GroupBox1), FROM_LAYOUT(c7),
+      FROM_LAYOUT(GroupBox2), FROM_LAYOUT(c6),
+      FROM_LAYOUT(GroupBox3), FROM_LAYOUT(c5),
+      FROM_LAYOUT(GroupBox4), FROM_LAYOUT(c4),
+      FROM_LAYOUT(GroupBox5), FROM_LAYOUT(c3),
+      FROM_LAYOUT(GroupBox6), FROM_LAYOUT(c2),
+      FROM_LAYOUT(GroupBox7), FROM_LAYOUT(c1),
+      FROM_LAYOUT(GroupBox8), FROM_LAYOUT(c0),
+      FROM_LAYOUT(Label1), FROM_LAYOUT(Label2),
+      FROM_LAYOUT(Button1), FROM_LAYOUT(Button2),
+      FROM_LAYOUT(Button3), FROM_LAYOUT(Edit1),
+      FROM_LAYOUT(Label3), FROM_LAYOUT(Button4),
+      FROM_LAYOUT(Edit2), FROM_LAYOUT(Label4),
+      FROM_LAYOUT(Button5), application_(application),
       controls_{&GroupBox1, &c7, &GroupBox2, &c6, &GroupBox3, &c5, &GroupBox4, &c4,
                 &GroupBox5, &c3, &GroupBox6, &c2, &GroupBox7, &c1, &GroupBox8, &c0,
                 &Label1, &Label2, &Button1, &Button2, &Button3, &Edit1, &Label3,
                 &Button4, &Edit2, &Label4, &Button5},
       bits_{&c0, &c1, &c2, &c3, &c4, &c5, &c6, &c7}
+#undef FROM_LAYOUT
 {
     c0.OnClick = [this](TObject* s) { c0Click(s); };
     c1.OnClick = [this](TObject* s) { c1Click(s); };

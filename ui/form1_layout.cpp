@@ -1,73 +1,54 @@
+// The compiler's checks of the stored layout.
 #include "form1_layout.h"
 
-#include <algorithm>
-#include <array>
-#include <stdexcept>
-#include <string>
-
-namespace bitconv {
+namespace bitconv::layout {
 namespace {
 
-using K = ControlKind;
+constexpr const auto& kRows = kForm1Controls;
 
-constexpr FontLayout kWindowFont{"MS Sans Serif", -11, false};
-constexpr FontLayout kEditFont{"MS Sans Serif", -13, true};
-constexpr FontLayout kBitFont{"MS Sans Serif", -19, false};
+consteval bool NamesAreUnique()
+{
+    for (std::size_t i = 0; i < kRows.size(); ++i)
+        for (std::size_t j = i + 1; j < kRows.size(); ++j)
+            if (kRows[i].name == kRows[j].name) return false;
+    return true;
+}
 
-constexpr int kNoTab = -1;
-constexpr bool kShown = true;
-constexpr bool kHidden = false;
+// A parent stands earlier in the table (it is created first) and is a group box.
+consteval bool ParentsAreEarlierGroupBoxes()
+{
+    for (std::size_t i = 0; i < kRows.size(); ++i) {
+        if (kRows[i].parent.empty()) continue;
+        bool found = false;
+        for (std::size_t j = 0; j < i; ++j)
+            if (kRows[j].name == kRows[i].parent) found = kRows[j].kind == ControlKind::GroupBox;
+        if (!found) return false;
+    }
+    return true;
+}
 
-// clang-format off
-constexpr std::array kControls = std::to_array<ControlLayout>({
-//   name         kind         parent       left top  w    h   text                        font        tab   max visible  right  accessible name (empty: the text)
-    {"Label1",    K::Label,    "",          8,   64,  57,  13, "Dziesiętnie :",            {},         kNoTab, 0, kShown,  false, ""                },
-    {"Label2",    K::Label,    "",          8,   88,  90,  13, "Heksadecymalnie :",        {},         kNoTab, 0, kShown,  false, ""                },
-    {"Label3",    K::Label,    "",          8,   48,  23,  13, "0x00",                     {},         kNoTab, 0, kHidden, true, ""                },
-    {"Label4",    K::Label,    "",          108, 84,  16,  16, "0x",                       kEditFont,  kNoTab, 0, kShown,  false, ""                },
-    {"Button3",   K::Button,   "",          216, 16,  75,  25, "Button3",                  {},         10,     0, kHidden, false, ""                },
-    {"GroupBox1", K::GroupBox, "",          8,   8,   25,  41, "7",                        {},         0,      0, kShown,  false, ""                },
-    {"c7",        K::CheckBox, "GroupBox1", 4,   15,  17,  17, "",                         kBitFont,   0,      0, kShown,  false, "Bit 7 (128)"     },
-    {"GroupBox2", K::GroupBox, "",          32,  8,   25,  41, "6",                        {},         1,      0, kShown,  false, ""                },
-    {"c6",        K::CheckBox, "GroupBox2", 4,   15,  17,  17, "",                         kBitFont,   0,      0, kShown,  false, "Bit 6 (64)"      },
-    {"GroupBox3", K::GroupBox, "",          56,  8,   25,  41, "5",                        {},         2,      0, kShown,  false, ""                },
-    {"c5",        K::CheckBox, "GroupBox3", 4,   15,  17,  17, "",                         kBitFont,   0,      0, kShown,  false, "Bit 5 (32)"      },
-    {"GroupBox4", K::GroupBox, "",          80,  8,   25,  41, "4",                        {},         3,      0, kShown,  false, ""                },
-    {"c4",        K::CheckBox, "GroupBox4", 4,   15,  17,  17, "",                         kBitFont,   0,      0, kShown,  false, "Bit 4 (16)"      },
-    {"GroupBox5", K::GroupBox, "",          104, 8,   25,  41, "3",                        {},         4,      0, kShown,  false, ""                },
-    {"c3",        K::CheckBox, "GroupBox5", 4,   15,  17,  17, "",                         kBitFont,   0,      0, kShown,  false, "Bit 3 (8)"       },
-    {"GroupBox6", K::GroupBox, "",          128, 8,   25,  41, "2",                        {},         5,      0, kShown,  false, ""                },
-    {"c2",        K::CheckBox, "GroupBox6", 4,   15,  17,  17, "",                         kBitFont,   0,      0, kShown,  false, "Bit 2 (4)"       },
-    {"GroupBox7", K::GroupBox, "",          152, 8,   25,  41, "1",                        {},         6,      0, kShown,  false, ""                },
-    {"c1",        K::CheckBox, "GroupBox7", 4,   15,  17,  17, "",                         kBitFont,   0,      0, kShown,  false, "Bit 1 (2)"       },
-    {"GroupBox8", K::GroupBox, "",          176, 8,   25,  41, "0",                        {},         7,      0, kShown,  false, ""                },
-    {"c0",        K::CheckBox, "GroupBox8", 4,   15,  17,  17, "",                         kBitFont,   0,      0, kShown,  false, "Bit 0 (1)"       },
-    {"Button1",   K::Button,   "",          8,   128, 75,  25, "Wyczyść",                  {},         8,      0, kShown,  false, ""                },
-    {"Button2",   K::Button,   "",          216, 128, 75,  25, "Zakończ",                  {},         9,      0, kShown,  false, ""                },
-    {"Edit1",     K::Edit,     "",          120, 56,  33,  24, "000",                      kEditFont,  11,     3, kShown,  false, "Dziesiętnie"     },
-    {"Button4",   K::Button,   "",          160, 56,  129, 25, "Przelicz z dziesiętnych",  {},         12,     0, kShown,  false, ""                },
-    {"Edit2",     K::Edit,     "",          128, 80,  25,  24, "00",                       kEditFont,  13,     2, kShown,  false, "Heksadecymalnie" },
-    {"Button5",   K::Button,   "",          160, 80,  129, 25, "Przelicz z hex'ów",        {},         14,     0, kShown,  false, ""                },
-});
-// clang-format on
+consteval bool TabOrdersAreUniqueWithinAParent()
+{
+    for (std::size_t i = 0; i < kRows.size(); ++i)
+        for (std::size_t j = i + 1; j < kRows.size(); ++j)
+            if (kRows[i].tabOrder >= 0 && kRows[i].parent == kRows[j].parent && kRows[i].tabOrder == kRows[j].tabOrder)
+                return false;
+    return true;
+}
 
-constexpr FormLayout kForm1{
-    "Form1", "Przeliczanie bitów", 106, 177, 303, 193, kWindowFont, 13, kControls,
-};
+// No caption has a keyboard accelerator.
+consteval bool NoCaptionHasAnAmpersand()
+{
+    for (const ControlLayout& c : kRows)
+        if (c.text.find('&') != std::string_view::npos || c.accessibleName.find('&') != std::string_view::npos)
+            return false;
+    return true;
+}
+
+static_assert(NamesAreUnique(), "two controls share a name");
+static_assert(ParentsAreEarlierGroupBoxes(), "a parent is missing, stands later, or is not a group box");
+static_assert(TabOrdersAreUniqueWithinAParent(), "two controls of one parent share a tab order");
+static_assert(NoCaptionHasAnAmpersand(), "a caption has an '&'");
 
 } // namespace
-
-const FormLayout& Form1Layout()
-{
-    return kForm1;
-}
-
-const ControlLayout& ControlLayoutOf(std::string_view name)
-{
-    const auto it = std::find_if(kControls.begin(), kControls.end(),
-                                 [name](const ControlLayout& c) { return c.name == name; });
-    if (it == kControls.end()) throw std::out_of_range("no control named " + std::string(name));
-    return *it;
-}
-
-} // namespace bitconv
+} // namespace bitconv::layout

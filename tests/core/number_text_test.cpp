@@ -99,6 +99,18 @@ TEST(TextToInteger, OnlyAsciiHasMeaning)
     for (const auto& c : cases) ExpectConversion(c);
 }
 
+// The reader sees only the text it is given, never the bytes after it.
+TEST(TextToInteger, ReadsNoFurtherThanTheGivenText)
+{
+    const std::string_view buffer = "0x5 7$FF -1";
+    EXPECT_EQ(TextToInteger(buffer.substr(0, 1)), 0);                  // "0", not "0x5"
+    EXPECT_THROW(TextToInteger(buffer.substr(0, 2)), EConvertError); // "0x" has no digit
+    EXPECT_EQ(TextToInteger(buffer.substr(4, 1)), 7);                  // "7", not "7$FF"
+    EXPECT_THROW(TextToInteger(buffer.substr(5, 1)), EConvertError); // "$" has no digit
+    EXPECT_EQ(TextToInteger(buffer.substr(5, 2)), 15);                 // "$F"
+    EXPECT_THROW(TextToInteger(buffer.substr(8, 2)), EConvertError); // " -" is a sign alone
+}
+
 TEST(TextToInteger, FailureNamesTheText)
 {
     try {

@@ -1,9 +1,10 @@
 #include "form1.h"
-#include "number_text.h"
 #include "recording_application.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdio>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -35,9 +36,11 @@ void Perform(TForm1& form, const std::string& action)
     } else if (verb == "hex") {
         form.Edit2.SetText(arg);
     } else if (verb == "press") {
-        TButton* buttons[] = {nullptr, &form.Button1, &form.Button2, &form.Button3,
-                              &form.Button4, &form.Button5};
-        buttons[std::stoi(arg)]->Click();
+        const std::array<TButton*, 6> buttons = {nullptr, &form.Button1, &form.Button2, &form.Button3,
+                                                 &form.Button4, &form.Button5};
+        TButton* button = buttons.at(static_cast<std::size_t>(std::stoi(arg)));
+        ASSERT_NE(button, nullptr) << "no button in " << action;
+        button->Click();
     } else {
         FAIL() << "unknown action " << action;
     }
@@ -162,49 +165,75 @@ TEST(FormScenarios, UserActionSequences)
     }
 }
 
-// Records both texts whenever the recompute finishes (its last write is Edit2).
-class RecomputeTrace {
+// Records every change of every control, in order: a box as "c1+" or "c1-",
+// a text as "Edit1=008" (a blank as "Edit1=''").
+class ChangeTrace {
 public:
-    explicit RecomputeTrace(TForm1& form) : form_(form)
+    explicit ChangeTrace(TForm1& form)
     {
-        form.Edit2.OnChange = [this] { texts << form_.Edit1.Text() << "/" << form_.Edit2.Text() << " "; };
-        for (int n = 0; n < 8; ++n) {
-            TCheckBox& box = form.Bit(n);
-            box.OnChange = [this, n, &box] { texts << "c" << n << (box.Checked() ? "+ " : "- "); };
+        for (TControl* control : form.Controls()) {
+            control->OnChange = [this, control] {
+                const std::string name(control->Name());
+                if (const auto* box = dynamic_cast<const TCheckBox*>(control)) {
+                    changes << name << (box->Checked() ? "+ " : "- ");
+                } else {
+                    const auto* edit = dynamic_cast<const TEdit*>(control);
+                    const auto* label = dynamic_cast<const TLabel*>(control);
+                    const std::string text = edit ? edit->Text() : label ? label->Caption() : "?";
+                    changes << name << "=" << (text.empty() ? "''" : text) << " ";
+                }
+            };
         }
     }
-    std::ostringstream texts;
+    std::string str() const { return changes.str(); }
 
 private:
-    TForm1& form_;
+    std::ostringstream changes;
 };
 
 TEST_F(FormTest, ClearRecomputesOncePerClearedBoxBitZeroFirst)
 {
     form.c3.Toggle();
     form.c1.Toggle();
-    RecomputeTrace trace(form);
+    ChangeTrace trace(form);
     form.Button1.Click();
-    EXPECT_EQ(trace.texts.str(), "c1- 008/08 c3- 000/00 ");
+    EXPECT_EQ(trace.str(), "c1- Edit1='' Edit1=008 Edit2=08 c3- Edit1='' Edit1=000 Edit2=00 ");
 }
 
 TEST_F(FormTest, DecimalConversionNestsARecomputeInsideEachChange)
 {
     form.c0.Toggle();
-    RecomputeTrace trace(form);
     form.Edit1.SetText("130"); // 10000010: c7 set, c1 set, c0 cleared
+    ChangeTrace trace(form);
     form.Button4.Click();
-    EXPECT_EQ(trace.texts.str(), "c7+ 129/81 c1+ 131/83 c0- 130/82 ");
-    EXPECT_EQ(form.Label3.Caption(), "10000010");
+    EXPECT_EQ(trace.str(), "Label3=10000010 "
+                           "c7+ Edit1='' Edit1=129 Edit2=81 "
+                           "c1+ Edit1='' Edit1=131 Edit2=83 "
+                           "c0- Edit1='' Edit1=130 Edit2=82 ");
 }
 
 TEST_F(FormTest, HexConversionRunsTheDecimalConversion)
 {
-    RecomputeTrace trace(form);
+    ChangeTrace trace(form);
     form.Edit2.SetText("A");
     form.Button5.Click();
-    EXPECT_EQ(trace.texts.str(), "000/A c3+ 008/08 c1+ 010/0A ");
-    EXPECT_EQ(form.Label3.Caption(), "00001010");
+    EXPECT_EQ(trace.str(), "Edit2=A Edit1=10 Label3=00001010 "
+                           "c3+ Edit1='' Edit1=008 Edit2=08 "
+                           "c1+ Edit1='' Edit1=010 Edit2=0A ");
+}
+
+// A value a control already has is no change: nothing is shown or raised.
+TEST_F(FormTest, SettingTheSameValueNotifiesNothing)
+{
+    ChangeTrace trace(form);
+    int clicks = 0;
+    form.c4.OnClick = [&](TObject*) { ++clicks; };
+    form.c4.SetChecked(false);
+    form.Edit1.SetText("000");
+    form.Edit2.SetText("00");
+    form.Label3.SetCaption("0x00");
+    EXPECT_EQ(trace.str(), "");
+    EXPECT_EQ(clicks, 0);
 }
 
 TEST_F(FormTest, FailureLeavesEveryControlAsItWas)
@@ -236,12 +265,16 @@ TEST_F(FormTest, EndAsksToTerminateAndChangesNothing)
     EXPECT_TRUE(app.messages.empty());
 }
 
-TEST_F(FormTest, HandlerTextsAreNotCutToMaxLength)
+// The low eight bits of the minimum are 0, as the boxes are: no box changes,
+// so the typed text stays whole.
+TEST_F(FormTest, DecimalMinimumChangesNoBoxAndKeepsItsText)
 {
     form.Edit1.SetText("-2147483648");
     form.Button4.Click();
     EXPECT_EQ(ShownBits(form), 0);
     EXPECT_EQ(form.Edit1.Text(), "-2147483648");
+    EXPECT_EQ(form.Label3.Caption(), "00000000");
+    EXPECT_TRUE(app.messages.empty());
 }
 
 // Decimal and hexadecimal entry land on the same eight bits for every value,
@@ -255,8 +288,10 @@ TEST(FormProperty, DecimalAndHexEntryAgreeOnEveryValue)
     for (std::int32_t value : values) {
         SCOPED_TRACE(value);
         const int low = value & 0xFF;
-        const std::string dec = (low < 10 ? "00" : low < 100 ? "0" : "") + std::to_string(low);
-        const std::string hex = IntegerToHex(low, 2);
+        char dec[8], hex[8], typedHex[8];
+        std::snprintf(dec, sizeof dec, "%03d", low);
+        std::snprintf(hex, sizeof hex, "%02X", low);
+        std::snprintf(typedHex, sizeof typedHex, "%x", low);
 
         // Start from the complement so that every box changes.
         for (const bool viaHex : {false, true}) {
@@ -265,10 +300,10 @@ TEST(FormProperty, DecimalAndHexEntryAgreeOnEveryValue)
             for (int n = 0; n < 8; ++n)
                 if (!(low & (1 << n))) form.Bit(n).Toggle();
             if (viaHex) {
-                form.Edit2.SetText(IntegerToHex(low, 0));
+                form.Edit2.SetText(typedHex);
                 form.Button5.Click();
             } else {
-                form.Edit1.SetText(IntegerToDecimal(value));
+                form.Edit1.SetText(std::to_string(value));
                 form.Button4.Click();
             }
             EXPECT_EQ(ShownBits(form), low);
