@@ -88,10 +88,7 @@ void TApplication::ShowMessage(const std::string& text)
     ShowMessageBox(mainWindow_, title_, QString::fromStdString(text), QMessageBox::NoIcon);
 }
 
-void TApplication::Terminate()
-{
-    quit();
-}
+void TApplication::Terminate() { quit(); }
 
 bool TApplication::notify(QObject* receiver, QEvent* event)
 {

@@ -31,8 +31,8 @@ protected:
         const bool result = QMessageBox::event(event);
         // A report of the box's place, or its activation once the window
         // manager has framed it around the place it had.
-        const bool placed = event->type() == QEvent::Move || event->type() == QEvent::Resize ||
-                            event->type() == QEvent::WindowActivate;
+        const bool placed =
+            event->type() == QEvent::Move || event->type() == QEvent::Resize || event->type() == QEvent::WindowActivate;
         if (placed && shown_.isValid() && shown_.elapsed() < kSettleMs && windowHandle() &&
             !windowHandle()->frameMargins().isNull())
             CentreFrame(windowHandle()->frameMargins(), true);
@@ -62,14 +62,12 @@ private:
 
 } // namespace
 
-void ShowMessageBox(QWidget* owner, const QString& caption, const QString& text,
-                    QMessageBox::Icon icon)
+void ShowMessageBox(QWidget* owner, const QString& caption, const QString& text, QMessageBox::Icon icon)
 {
     ScreenCentredMessageBox box(icon, caption, text, QMessageBox::NoButton, owner);
     box.setTextFormat(Qt::PlainText);
     // A title bar with a close box only: nothing to minimise or maximise.
-    box.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                       Qt::WindowCloseButtonHint);
+    box.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
     box.setDefaultButton(ok);
     box.setEscapeButton(ok);

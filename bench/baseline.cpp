@@ -12,10 +12,7 @@
 
 using namespace bitconv;
 
-static QString Text(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
+static QString Text(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
 static QFont Font(const FontLayout& font)
 {

@@ -110,8 +110,7 @@ std::string BinaryDigits(std::int32_t value, std::int32_t high)
     if (high < 0) return digits;
     digits.reserve(static_cast<std::size_t>(high) + 1);
     const auto pattern = static_cast<std::uint32_t>(value);
-    for (std::int32_t bit = high; bit >= 0; --bit)
-        digits.push_back((pattern >> (bit % 32)) & 1u ? '1' : '0');
+    for (std::int32_t bit = high; bit >= 0; --bit) digits.push_back((pattern >> (bit % 32)) & 1u ? '1' : '0');
     return digits;
 }
 

@@ -15,10 +15,7 @@
 namespace bitconv {
 namespace {
 
-QString ToQString(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
+QString ToQString(const std::string& text) { return QString::fromStdString(text); }
 
 // A binding of one control of class C to one widget of class W.
 template <typename C, typename W>
@@ -72,8 +69,10 @@ public:
         // (caret to the end, undo history gone), so only on a real change.
         const int typingLimit = control_.MaxLength();
         if (typingLimit > 0) {
-            if (text.size() > widget_->maxLength()) widget_->setMaxLength(int(text.size()));
-            else if (text.size() <= typingLimit && widget_->maxLength() != typingLimit) widget_->setMaxLength(typingLimit);
+            if (text.size() > widget_->maxLength())
+                widget_->setMaxLength(int(text.size()));
+            else if (text.size() <= typingLimit && widget_->maxLength() != typingLimit)
+                widget_->setMaxLength(typingLimit);
         }
         if (widget_->text() != text) widget_->setText(text);
     }
@@ -109,8 +108,7 @@ public:
 };
 
 template <typename B, typename C, typename W>
-std::unique_ptr<ControlBinding> Make(TControl& control, QWidget* widget, SettledUpdates& updates,
-                                     const char* kindName)
+std::unique_ptr<ControlBinding> Make(TControl& control, QWidget* widget, SettledUpdates& updates, const char* kindName)
 {
     auto* typedControl = dynamic_cast<C*>(&control);
     auto* typedWidget = qobject_cast<W*>(widget);
@@ -127,7 +125,8 @@ std::unique_ptr<ControlBinding> Make(TControl& control, QWidget* widget, Settled
 std::unique_ptr<ControlBinding> MakeBinding(TControl& control, QWidget* widget, SettledUpdates& updates)
 {
     switch (control.Layout().kind) {
-    case ControlKind::CheckBox: return Make<CheckBoxBinding, TCheckBox, QCheckBox>(control, widget, updates, "check box");
+    case ControlKind::CheckBox:
+        return Make<CheckBoxBinding, TCheckBox, QCheckBox>(control, widget, updates, "check box");
     case ControlKind::Edit: return Make<EditBinding, TEdit, QLineEdit>(control, widget, updates, "edit");
     case ControlKind::Label: return Make<LabelBinding, TLabel, QLabel>(control, widget, updates, "label");
     case ControlKind::Button: return Make<ButtonBinding, TButton, QPushButton>(control, widget, updates, "button");

@@ -16,24 +16,17 @@ static_assert(layout::kForm1Controls.size() ==
               std::tuple_size_v<std::remove_cvref_t<decltype(std::declval<TForm1&>().Controls())>>);
 
 TForm1::TForm1(TApplicationServices& application)
-    : FROM_LAYOUT(GroupBox1), FROM_LAYOUT(c7),
-      FROM_LAYOUT(GroupBox2), FROM_LAYOUT(c6),
-      FROM_LAYOUT(GroupBox3), FROM_LAYOUT(c5),
-      FROM_LAYOUT(GroupBox4), FROM_LAYOUT(c4),
-      FROM_LAYOUT(GroupBox5), FROM_LAYOUT(c3),
-      FROM_LAYOUT(GroupBox6), FROM_LAYOUT(c2),
-      FROM_LAYOUT(GroupBox7), FROM_LAYOUT(c1),
-      FROM_LAYOUT(GroupBox8), FROM_LAYOUT(c0),
-      FROM_LAYOUT(Label1), FROM_LAYOUT(Label2),
-      FROM_LAYOUT(Button1), FROM_LAYOUT(Button2),
-      FROM_LAYOUT(Button3), FROM_LAYOUT(Edit1),
-      FROM_LAYOUT(Label3), FROM_LAYOUT(Button4),
-      FROM_LAYOUT(Edit2), FROM_LAYOUT(Label4),
-      FROM_LAYOUT(Button5), application_(application),
-      controls_{&GroupBox1, &c7, &GroupBox2, &c6, &GroupBox3, &c5, &GroupBox4, &c4,
-                &GroupBox5, &c3, &GroupBox6, &c2, &GroupBox7, &c1, &GroupBox8, &c0,
-                &Label1, &Label2, &Button1, &Button2, &Button3, &Edit1, &Label3,
-                &Button4, &Edit2, &Label4, &Button5},
+    : FROM_LAYOUT(GroupBox1), FROM_LAYOUT(c7), FROM_LAYOUT(GroupBox2), FROM_LAYOUT(c6), FROM_LAYOUT(GroupBox3),
+      FROM_LAYOUT(c5), FROM_LAYOUT(GroupBox4), FROM_LAYOUT(c4), FROM_LAYOUT(GroupBox5), FROM_LAYOUT(c3),
+      FROM_LAYOUT(GroupBox6), FROM_LAYOUT(c2), FROM_LAYOUT(GroupBox7), FROM_LAYOUT(c1), FROM_LAYOUT(GroupBox8),
+      FROM_LAYOUT(c0), FROM_LAYOUT(Label1), FROM_LAYOUT(Label2), FROM_LAYOUT(Button1), FROM_LAYOUT(Button2),
+      FROM_LAYOUT(Button3), FROM_LAYOUT(Edit1), FROM_LAYOUT(Label3), FROM_LAYOUT(Button4), FROM_LAYOUT(Edit2),
+      FROM_LAYOUT(Label4), FROM_LAYOUT(Button5),
+      application_(application), controls_{&GroupBox1, &c7,      &GroupBox2, &c6,    &GroupBox3, &c5,
+                                           &GroupBox4, &c4,      &GroupBox5, &c3,    &GroupBox6, &c2,
+                                           &GroupBox7, &c1,      &GroupBox8, &c0,    &Label1,    &Label2,
+                                           &Button1,   &Button2, &Button3,   &Edit1, &Label3,    &Button4,
+                                           &Edit2,     &Label4,  &Button5},
       bits_{&c0, &c1, &c2, &c3, &c4, &c5, &c6, &c7}
 #undef FROM_LAYOUT
 {
@@ -82,10 +75,7 @@ void TForm1::Button1Click(TObject*)
     for (int bit = 0; bit <= 7; ++bit) Bit(bit).SetChecked(false);
 }
 
-void TForm1::Button2Click(TObject*)
-{
-    application_.Terminate();
-}
+void TForm1::Button2Click(TObject*) { application_.Terminate(); }
 
 void TForm1::Button4Click(TObject*)
 {

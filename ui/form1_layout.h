@@ -41,7 +41,7 @@ struct FormLayout {
     std::string_view caption;
     int left, top, width, height;
     FontLayout font;
-    int textHeight; // height of the window font's text at design time
+    int textHeight;                          // height of the window font's text at design time
     std::span<const ControlLayout> controls; // in creation order
 };
 
@@ -97,10 +97,7 @@ inline constexpr FormLayout kForm1{
 } // namespace layout
 
 // The main window, Form1.
-constexpr const FormLayout& Form1Layout()
-{
-    return layout::kForm1;
-}
+constexpr const FormLayout& Form1Layout() { return layout::kForm1; }
 
 // The row of the named control, found when compiled: an unknown name, or a
 // row of another kind than `Kind`, does not compile.

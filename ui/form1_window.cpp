@@ -17,10 +17,7 @@ namespace {
 // The family the layout is designed in; Linux does not have it.
 constexpr std::string_view kLayoutFamily = "MS Sans Serif";
 
-QString ToQString(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
+QString ToQString(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 QWidget* CreateWidget(const ControlLayout& c, QWidget* parent)
 {
@@ -130,8 +127,7 @@ void TForm1Window::SetTabOrder()
         std::vector<const ControlLayout*> list;
         for (const ControlLayout& c : Form1Layout().controls)
             if (c.parent == parent && c.tabOrder >= 0) list.push_back(&c);
-        std::stable_sort(list.begin(), list.end(),
-                         [](auto* a, auto* b) { return a->tabOrder < b->tabOrder; });
+        std::stable_sort(list.begin(), list.end(), [](auto* a, auto* b) { return a->tabOrder < b->tabOrder; });
         return list;
     };
     QList<QWidget*> chain;
@@ -146,21 +142,15 @@ void TForm1Window::SetTabOrder()
     chain.constFirst()->setFocus(); // at start the focus is on the first stop
 }
 
-QWidget* TForm1Window::Control(std::string_view name) const
-{
-    return widgets_.value(ToQString(name));
-}
+QWidget* TForm1Window::Control(std::string_view name) const { return widgets_.value(ToQString(name)); }
 
 bool TForm1Window::event(QEvent* event)
 {
     switch (event->type()) {
     case QEvent::Show:
     case QEvent::Move:
-    case QEvent::Resize:
-        FitOuterSizeToFrame();
-        break;
-    default:
-        break;
+    case QEvent::Resize: FitOuterSizeToFrame(); break;
+    default: break;
     }
     return QMainWindow::event(event);
 }

@@ -87,6 +87,7 @@ private slots:
     {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("title");
+        // clang-format off
         QTest::newRow("installed") << "/usr/bin/bitconv" << "bitconv";
         QTest::newRow("renamed copy") << "KONWERTER.EXE" << "Konwerter";
         QTest::newRow("folder dropped") << "/opt/Tools.d/CONVERTER.EXE" << "Converter";
@@ -94,6 +95,7 @@ private slots:
         QTest::newRow("first keeps its case") << "bITCONV" << "bitconv";
         QTest::newRow("Polish letters") << "/tmp/ŁÓDŹ.BIN" << "Łódź";
         QTest::newRow("no name") << "" << "";
+        // clang-format on
     }
 
     void title()
@@ -116,9 +118,11 @@ private slots:
     void numberFormatMessage_data()
     {
         QTest::addColumn<int>("key");
+        // clang-format off
         QTest::newRow("Return") << int(Qt::Key_Return);
         QTest::newRow("Escape") << int(Qt::Key_Escape);
         QTest::newRow("Space") << int(Qt::Key_Space);
+        // clang-format on
     }
 
     void numberFormatMessage()
@@ -131,29 +135,31 @@ private slots:
         button4->setFocus();
 
         bool checked = false;
-        whenBoxOpens([&](QMessageBox* box) {
-            checked = true;
-            QVERIFY(box->isModal());
-            QCOMPARE(box->windowTitle(), app_.Title());
-            QCOMPARE(box->text(), "Błąd formatu liczby!");
-            QCOMPARE(box->icon(), QMessageBox::NoIcon);
-            QCOMPARE(box->buttons().size(), 1);
-            QCOMPARE(box->buttons().first()->text(), "OK");
-            QCOMPARE(box->defaultButton(), box->buttons().first());
-            QCOMPARE(box->escapeButton(), box->buttons().first());
-            // Centred on the main window's screen, not over the main window.
-            const QPoint centre = window_->screen()->availableGeometry().center();
-            QVERIFY(qAbs(box->frameGeometry().center().x() - centre.x()) <= 1);
-            QVERIFY(qAbs(box->frameGeometry().center().y() - centre.y()) <= 1);
-            QCOMPARE(box->focusWidget(), box->buttons().first());
-            // The main window takes no input meanwhile (sent through the window
-            // system, as a user's input comes).
-            QWindow* mainWindow = window_->windowHandle();
-            QTest::mouseClick(mainWindow, Qt::LeftButton, {}, c0->mapTo(window_.get(), QPoint(8, 8)));
-            QTest::keyClick(mainWindow, Qt::Key_Space);
-            QVERIFY(!c0->isChecked());
-            QCOMPARE(form_->Edit1.Text(), "abc");
-        }, Qt::Key(key));
+        whenBoxOpens(
+            [&](QMessageBox* box) {
+                checked = true;
+                QVERIFY(box->isModal());
+                QCOMPARE(box->windowTitle(), app_.Title());
+                QCOMPARE(box->text(), "Błąd formatu liczby!");
+                QCOMPARE(box->icon(), QMessageBox::NoIcon);
+                QCOMPARE(box->buttons().size(), 1);
+                QCOMPARE(box->buttons().first()->text(), "OK");
+                QCOMPARE(box->defaultButton(), box->buttons().first());
+                QCOMPARE(box->escapeButton(), box->buttons().first());
+                // Centred on the main window's screen, not over the main window.
+                const QPoint centre = window_->screen()->availableGeometry().center();
+                QVERIFY(qAbs(box->frameGeometry().center().x() - centre.x()) <= 1);
+                QVERIFY(qAbs(box->frameGeometry().center().y() - centre.y()) <= 1);
+                QCOMPARE(box->focusWidget(), box->buttons().first());
+                // The main window takes no input meanwhile (sent through the window
+                // system, as a user's input comes).
+                QWindow* mainWindow = window_->windowHandle();
+                QTest::mouseClick(mainWindow, Qt::LeftButton, {}, c0->mapTo(window_.get(), QPoint(8, 8)));
+                QTest::keyClick(mainWindow, Qt::Key_Space);
+                QVERIFY(!c0->isChecked());
+                QCOMPARE(form_->Edit1.Text(), "abc");
+            },
+            Qt::Key(key));
         QTest::keyClick(button4, Qt::Key_Return);
 
         QVERIFY(checked);
@@ -171,8 +177,10 @@ private slots:
     {
         QTest::addColumn<int>("failure");
         QTest::addColumn<QString>("text");
+        // clang-format off
         QTest::newRow("std::exception") << int(Thrower::StdFailure) << "Coś poszło nie tak.";
         QTest::newRow("anything else") << int(Thrower::OtherFailure) << "Nieoczekiwany błąd programu.";
+        // clang-format on
     }
 
     void escapedFailureIsShownAndTheProgramGoesOn()
@@ -205,20 +213,22 @@ private slots:
         QStringList texts;
         for (const QAction* action : menu->actions())
             if (!action->isSeparator()) texts << action->text().section('\t', 0, 0);
-        QCOMPARE(texts, QStringList({"&Cofnij", "&Przywróć", "W&ytnij", "S&kopiuj", "&Wklej", "Usuń",
-                                     "Zaznacz wszystko"}));
+        QCOMPARE(texts,
+                 QStringList({"&Cofnij", "&Przywróć", "W&ytnij", "S&kopiuj", "&Wklej", "Usuń", "Zaznacz wszystko"}));
     }
 
     void failureText_data()
     {
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("text");
+        // clang-format off
         QTest::newRow("letter") << "Brak pamięci" << "Brak pamięci.";
         QTest::newRow("dot") << "Koniec." << "Koniec.";
         QTest::newRow("sorts before dot") << "Uwaga!" << "Uwaga!";
         QTest::newRow("closing bracket") << "(1)" << "(1)";
         QTest::newRow("slash sorts after dot") << "a/" << "a/.";
         QTest::newRow("empty") << "" << "";
+        // clang-format on
     }
 
     void failureText()

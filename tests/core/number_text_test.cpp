@@ -33,9 +33,9 @@ constexpr std::nullopt_t kFails = std::nullopt;
 TEST(TextToInteger, DecimalForm)
 {
     const TextCase cases[] = {
-        {"255", 255}, {"0", 0}, {"-0", 0}, {"007", 7}, {"017", 17}, {"-1", -1}, {"+5", 5},
-        {"  7", 7}, {"7 ", kFails}, {"", kFails}, {"   ", kFails}, {"-", kFails}, {"+", kFails},
-        {"- 5", kFails}, {"--5", kFails}, {"+-5", kFails}, {" - 5", kFails}, {"\t7", kFails},
+        {"255", 255},    {"0", 0},        {"-0", 0},       {"007", 7},      {"017", 17},      {"-1", -1},
+        {"+5", 5},       {"  7", 7},      {"7 ", kFails},  {"", kFails},    {"   ", kFails},  {"-", kFails},
+        {"+", kFails},   {"- 5", kFails}, {"--5", kFails}, {"+-5", kFails}, {" - 5", kFails}, {"\t7", kFails},
         {"abc", kFails}, {"12a", kFails}, {"1.0", kFails}, {"1 2", kFails}, {"1e3", kFails},
     };
     for (const auto& c : cases) ExpectConversion(c);
@@ -61,12 +61,11 @@ TEST(TextToInteger, DecimalRangeLimits)
 TEST(TextToInteger, HexadecimalForm)
 {
     const TextCase cases[] = {
-        {"$ff", 255}, {"$FF", 255}, {"$fF", 255}, {"x1F", 31}, {"X1f", 31}, {"0x1", 1},
-        {"0X1", 1}, {"0x5", 5}, {" $10", 16}, {"-$10", -16}, {"+$10", 16}, {"-x10", -16},
-        {"-0x10", -16}, {"$0", 0}, {"-$0", 0},
-        {"X", kFails}, {"x", kFails}, {"$", kFails}, {"0x", kFails}, {"-$", kFails},
-        {"00x1", kFails}, {"$FG", kFails}, {"$-1", kFails}, {"$ 1", kFails}, {"$1 ", kFails},
-        {"$+1", kFails}, {"0x$1", kFails}, {"$$1", kFails}, {"- $1", kFails},
+        {"$ff", 255},    {"$FF", 255},    {"$fF", 255},     {"x1F", 31},     {"X1f", 31},      {"0x1", 1},
+        {"0X1", 1},      {"0x5", 5},      {" $10", 16},     {"-$10", -16},   {"+$10", 16},     {"-x10", -16},
+        {"-0x10", -16},  {"$0", 0},       {"-$0", 0},       {"X", kFails},   {"x", kFails},    {"$", kFails},
+        {"0x", kFails},  {"-$", kFails},  {"00x1", kFails}, {"$FG", kFails}, {"$-1", kFails},  {"$ 1", kFails},
+        {"$1 ", kFails}, {"$+1", kFails}, {"0x$1", kFails}, {"$$1", kFails}, {"- $1", kFails},
     };
     for (const auto& c : cases) ExpectConversion(c);
 }
@@ -74,15 +73,9 @@ TEST(TextToInteger, HexadecimalForm)
 TEST(TextToInteger, HexadecimalIsA32BitPattern)
 {
     const TextCase cases[] = {
-        {"$7FFFFFFF", INT32_MAX},
-        {"$80000000", INT32_MIN},
-        {"$FFFFFFFF", -1},
-        {"-$FFFFFFFF", 1},
+        {"$7FFFFFFF", INT32_MAX},  {"$80000000", INT32_MIN}, {"$FFFFFFFF", -1}, {"-$FFFFFFFF", 1},
         {"-$80000000", INT32_MIN}, // negation wraps
-        {"$100000000", kFails},
-        {"$FFFFFFFF0", kFails},
-        {"$000000001", 1},
-        {"$0000000000FFFFFFFF", -1},
+        {"$100000000", kFails},    {"$FFFFFFFF0", kFails},   {"$000000001", 1}, {"$0000000000FFFFFFFF", -1},
     };
     for (const auto& c : cases) ExpectConversion(c);
 }
@@ -90,11 +83,18 @@ TEST(TextToInteger, HexadecimalIsA32BitPattern)
 TEST(TextToInteger, OnlyAsciiHasMeaning)
 {
     const TextCase cases[] = {
-        {"1\0"s "2", kFails}, {"\0"s, kFails}, {"12\0"s, kFails}, {"$1\0"s, kFails},
-        {"\xA0" "1", kFails},  // no-break space is not a blank
-        {"1\xB9", kFails},     // a non-ASCII byte after a digit
+        {"1\0"s
+         "2",
+         kFails},
+        {"\0"s, kFails},
+        {"12\0"s, kFails},
+        {"$1\0"s, kFails},
+        {"\xA0"
+         "1",
+         kFails},                 // no-break space is not a blank
+        {"1\xB9", kFails},        // a non-ASCII byte after a digit
         {"\xEF\xBC\x91", kFails}, // a full-width digit in UTF-8
-        {"\xD9\xA1", kFails},  // an Arabic-Indic digit in UTF-8
+        {"\xD9\xA1", kFails},     // an Arabic-Indic digit in UTF-8
     };
     for (const auto& c : cases) ExpectConversion(c);
 }
@@ -103,11 +103,11 @@ TEST(TextToInteger, OnlyAsciiHasMeaning)
 TEST(TextToInteger, ReadsNoFurtherThanTheGivenText)
 {
     const std::string_view buffer = "0x5 7$FF -1";
-    EXPECT_EQ(TextToInteger(buffer.substr(0, 1)), 0);                  // "0", not "0x5"
+    EXPECT_EQ(TextToInteger(buffer.substr(0, 1)), 0);                // "0", not "0x5"
     EXPECT_THROW(TextToInteger(buffer.substr(0, 2)), EConvertError); // "0x" has no digit
-    EXPECT_EQ(TextToInteger(buffer.substr(4, 1)), 7);                  // "7", not "7$FF"
+    EXPECT_EQ(TextToInteger(buffer.substr(4, 1)), 7);                // "7", not "7$FF"
     EXPECT_THROW(TextToInteger(buffer.substr(5, 1)), EConvertError); // "$" has no digit
-    EXPECT_EQ(TextToInteger(buffer.substr(5, 2)), 15);                 // "$F"
+    EXPECT_EQ(TextToInteger(buffer.substr(5, 2)), 15);               // "$F"
     EXPECT_THROW(TextToInteger(buffer.substr(8, 2)), EConvertError); // " -" is a sign alone
 }
 
@@ -124,8 +124,7 @@ TEST(TextToInteger, FailureNamesTheText)
 TEST(IntegerToDecimal, SignedDigitsWithoutPadding)
 {
     const std::pair<std::int32_t, std::string> cases[] = {
-        {0, "0"}, {7, "7"}, {255, "255"}, {-16, "-16"},
-        {INT32_MAX, "2147483647"}, {INT32_MIN, "-2147483648"},
+        {0, "0"}, {7, "7"}, {255, "255"}, {-16, "-16"}, {INT32_MAX, "2147483647"}, {INT32_MIN, "-2147483648"},
     };
     for (const auto& [value, text] : cases) EXPECT_EQ(IntegerToDecimal(value), text) << value;
 }
@@ -137,13 +136,21 @@ TEST(IntegerToHex, PatternPaddedToDigitCount)
         std::string text;
     };
     const Case cases[] = {
-        {0, 2, "00"}, {10, 2, "0A"}, {255, 2, "FF"}, {4096, 2, "1000"}, {-1, 2, "FFFFFFFF"},
-        {255, 40, "FF"}, {255, 33, "FF"}, {255, -1, "FF"}, {0, 0, "0"}, {0, -5, "0"},
-        {1, 8, "00000001"}, {INT32_MIN, 2, "80000000"},
+        {0, 2, "00"},
+        {10, 2, "0A"},
+        {255, 2, "FF"},
+        {4096, 2, "1000"},
+        {-1, 2, "FFFFFFFF"},
+        {255, 40, "FF"},
+        {255, 33, "FF"},
+        {255, -1, "FF"},
+        {0, 0, "0"},
+        {0, -5, "0"},
+        {1, 8, "00000001"},
+        {INT32_MIN, 2, "80000000"},
         {255, 32, "000000000000000000000000000000FF"},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(IntegerToHex(c.value, c.digits), c.text) << c.value << ", " << c.digits;
+    for (const auto& c : cases) EXPECT_EQ(IntegerToHex(c.value, c.digits), c.text) << c.value << ", " << c.digits;
 }
 
 TEST(BinaryDigits, BitsFromHighDownToZero)
@@ -153,15 +160,22 @@ TEST(BinaryDigits, BitsFromHighDownToZero)
         std::string text;
     };
     const Case cases[] = {
-        {0, 7, "00000000"}, {5, 7, "00000101"}, {128, 7, "10000000"}, {255, 7, "11111111"},
-        {256, 7, "00000000"}, {511, 7, "11111111"}, {-1, 7, "11111111"},
-        {5, -1, ""}, {5, INT32_MIN, ""}, {5, 0, "1"}, {4, 2, "100"},
+        {0, 7, "00000000"},
+        {5, 7, "00000101"},
+        {128, 7, "10000000"},
+        {255, 7, "11111111"},
+        {256, 7, "00000000"},
+        {511, 7, "11111111"},
+        {-1, 7, "11111111"},
+        {5, -1, ""},
+        {5, INT32_MIN, ""},
+        {5, 0, "1"},
+        {4, 2, "100"},
         {INT32_MIN, 31, "1" + std::string(31, '0')},
         // Index 32 tests bit 0 again, 33 bit 1: the index is taken modulo 32.
         {1, 33, "01" + std::string(31, '0') + "1"},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(BinaryDigits(c.value, c.high), c.text) << c.value << ", " << c.high;
+    for (const auto& c : cases) EXPECT_EQ(BinaryDigits(c.value, c.high), c.text) << c.value << ", " << c.high;
 }
 
 TEST(Conversions, EveryValueRoundTrips)

@@ -24,9 +24,11 @@ private slots:
     {
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("message");
+        // clang-format off
         QTest::newRow("check box as a label") << "c7" << "control c7: its layout row says check box, but its widget is a QLabel";
         QTest::newRow("edit as a label") << "Edit1" << "control Edit1: its layout row says edit, but its widget is a QLabel";
         QTest::newRow("button as a label") << "Button4" << "control Button4: its layout row says button, but its widget is a QLabel";
+        // clang-format on
     }
 
     void widgetOfTheWrongClassIsRefusedByName()

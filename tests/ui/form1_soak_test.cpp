@@ -50,8 +50,8 @@ TEST(FormSoak, RandomActionsMatchTheModel)
         ASSERT_TRUE(bits == model.bits && form.Edit1.Text() == model.decimal && form.Edit2.Text() == model.hex &&
                     int(app.messages.size()) == model.messages)
             << "seed " << seed << ", step " << step << ": bits " << bits << "/" << model.bits << ", Edit1 '"
-            << form.Edit1.Text() << "'/'" << model.decimal << "', Edit2 '" << form.Edit2.Text() << "'/'"
-            << model.hex << "', messages " << app.messages.size() << "/" << model.messages;
+            << form.Edit1.Text() << "'/'" << model.decimal << "', Edit2 '" << form.Edit2.Text() << "'/'" << model.hex
+            << "', messages " << app.messages.size() << "/" << model.messages;
     }
     EXPECT_EQ(app.terminateRequests, 0);
     std::printf("soak: %d steps, seed %u, %d number format messages\n", kSteps, seed, model.messages);

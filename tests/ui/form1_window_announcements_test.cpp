@@ -30,13 +30,17 @@ void RecordAnnouncement(QAccessibleEvent* event)
     case QAccessible::TextInserted:
     case QAccessible::TextRemoved:
     case QAccessible::TextUpdated:
-        if (auto* edit = qobject_cast<QLineEdit*>(object)) value = edit->text();
-        else return;
+        if (auto* edit = qobject_cast<QLineEdit*>(object))
+            value = edit->text();
+        else
+            return;
         break;
     case QAccessible::StateChanged:
         if (!static_cast<QAccessibleStateChangeEvent*>(event)->changedStates().checked) return;
-        if (auto* box = qobject_cast<QCheckBox*>(object)) value = box->isChecked() ? "on" : "off";
-        else return;
+        if (auto* box = qobject_cast<QCheckBox*>(object))
+            value = box->isChecked() ? "on" : "off";
+        else
+            return;
         break;
     default: return;
     }
@@ -49,7 +53,6 @@ QString Describe(const std::vector<ValueAnnouncement>& list)
     for (const auto& a : list) parts << a.control + "=" + a.value;
     return parts.join(' ');
 }
-
 
 } // namespace
 
@@ -75,7 +78,11 @@ private slots:
         QTRY_VERIFY(QAccessible::isActive());
     }
 
-    void init() { f_.Open(); heard_.clear(); }
+    void init()
+    {
+        f_.Open();
+        heard_.clear();
+    }
 
     void cleanup()
     {
@@ -91,6 +98,7 @@ private slots:
         QTest::addColumn<QString>("action");
         QTest::addColumn<QString>("heard");
         // Qt announces the box the user ticked itself, once its toggled signal has run.
+        // clang-format off
         QTest::newRow("tick") << "" << "c5" << "Edit1=032 Edit2=20 c5=on";
         QTest::newRow("decimal conversion") << "dec 255" << "Button4"
                                             << "c7=on c6=on c5=on c4=on c3=on c2=on c1=on c0=on Edit2=FF";
@@ -99,6 +107,7 @@ private slots:
         QTest::newRow("Wyczyść") << "dec 195" << "Button1"
                                  << "c7=off c6=off c1=off c0=off Edit1=000 Edit2=00";
         QTest::newRow("failure") << "dec 1x" << "Button4" << "";
+        // clang-format on
     }
 
     void oneSettledUpdatePerChangedControl()

@@ -45,8 +45,6 @@ QTestEventList KeyList(const QString& keys)
 
 } // namespace
 
-
-
 class Form1WindowHandlingTest : public QObject {
     Q_OBJECT
 
@@ -75,7 +73,9 @@ private slots:
         QTest::addColumn<QTestEventList>("keys");
         QTest::addColumn<QString>("expected");
         const auto row = [](const char* name, const char* field, const char* keys, const char* expected) {
+            // clang-format off
             QTest::newRow(name) << QString(field) << KeyList(keys) << QString(expected);
+            // clang-format on
         };
         row("type at the start", "Edit1", "'1' Home '23'", "231");
         row("type in the middle", "Edit1", "'13' Left '2'", "123");
@@ -160,8 +160,10 @@ private slots:
         QTest::addColumn<QSize>("size");
         QTest::addColumn<bool>("backwards");
         for (const QSize size : {QSize(150, 90), QSize(200, 120), QSize(250, 100)})
+            // clang-format off
             for (const bool backwards : {false, true})
                 QTest::newRow(qPrintable(QString("%1x%2 %3").arg(size.width()).arg(size.height())
+                                             // clang-format on
                                              .arg(backwards ? "Shift+Tab" : "Tab")))
                     << size << backwards;
     }
@@ -181,9 +183,14 @@ private slots:
             const QRect where = InViewport(focus, area);
             QVERIFY2(area->viewport()->rect().contains(where),
                      qPrintable(QString("%1 at %2,%3 %4x%5 in %6x%7, after %8")
-                                    .arg(focus->objectName()).arg(where.x()).arg(where.y()).arg(where.width())
-                                    .arg(where.height()).arg(area->viewport()->width())
-                                    .arg(area->viewport()->height()).arg(visited.join(' '))));
+                                    .arg(focus->objectName())
+                                    .arg(where.x())
+                                    .arg(where.y())
+                                    .arg(where.width())
+                                    .arg(where.height())
+                                    .arg(area->viewport()->width())
+                                    .arg(area->viewport()->height())
+                                    .arg(visited.join(' '))));
             QTest::keyClick(focus, Qt::Key_Tab, backwards ? Qt::ShiftModifier : Qt::NoModifier);
         }
         QCOMPARE(visited.size(), 15);
@@ -192,8 +199,10 @@ private slots:
     void focusFromAScreenReaderOrAClickIsInView_data()
     {
         QTest::addColumn<QString>("control");
+        // clang-format off
         for (const char* name : {"Edit2", "Button5", "c7", "Edit1", "Button2", "c0", "Button1"})
             QTest::newRow(name) << QString(name);
+        // clang-format on
     }
 
     void focusFromAScreenReaderOrAClickIsInView()
@@ -224,10 +233,12 @@ private slots:
     void clickAtEachCornerOfABoxTicksIt_data()
     {
         QTest::addColumn<QPoint>("corner");
+        // clang-format off
         QTest::newRow("top left") << QPoint(0, 0);
         QTest::newRow("top right") << QPoint(16, 0);
         QTest::newRow("bottom left") << QPoint(0, 16);
         QTest::newRow("bottom right") << QPoint(16, 16);
+        // clang-format on
     }
 
     void clickAtEachCornerOfABoxTicksIt()

@@ -56,8 +56,10 @@ private slots:
             };
             switch (action.kind) {
             case SoakAction::Tick:
-                if (byKeyboard) QTest::keyClick(boxes[action.bit], Qt::Key_Space);
-                else QTest::mouseClick(boxes[action.bit], Qt::LeftButton, {}, IndicatorCentre(boxes[action.bit]));
+                if (byKeyboard)
+                    QTest::keyClick(boxes[action.bit], Qt::Key_Space);
+                else
+                    QTest::mouseClick(boxes[action.bit], Qt::LeftButton, {}, IndicatorCentre(boxes[action.bit]));
                 break;
             case SoakAction::TypeDecimal: type(edit1); break;
             case SoakAction::TypeHex: type(edit2); break;

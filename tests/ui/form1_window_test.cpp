@@ -79,8 +79,10 @@ private slots:
     void storedLayout_data()
     {
         QTest::addColumn<const ControlLayout*>("stored");
+        // clang-format off
         for (const ControlLayout& c : Form1Layout().controls)
             QTest::newRow(std::string(c.name).c_str()) << &c;
+        // clang-format on
     }
 
     void storedLayout()
@@ -92,8 +94,10 @@ private slots:
         QCOMPARE(widget->objectName(), name);
 
         const QString parent = stored->parent.empty() ? QString() : QString::fromUtf8(stored->parent.data());
-        if (!parent.isEmpty()) QCOMPARE(widget->parentWidget()->objectName(), parent.left(stored->parent.size()));
-        else QVERIFY(qobject_cast<QScrollArea*>(widget->parentWidget()->parentWidget()->parentWidget()));
+        if (!parent.isEmpty())
+            QCOMPARE(widget->parentWidget()->objectName(), parent.left(stored->parent.size()));
+        else
+            QVERIFY(qobject_cast<QScrollArea*>(widget->parentWidget()->parentWidget()->parentWidget()));
 
         QCOMPARE(widget->isVisible(), stored->visible);
         const QString text = QString::fromUtf8(stored->text.data(), stored->text.size());
@@ -110,8 +114,10 @@ private slots:
             // Labels take the size of their text, which must fit where it was designed to.
             QCOMPARE(label->width(), label->sizeHint().width());
             QVERIFY2(label->width() <= stored->width + 4, qPrintable(QString::number(label->width())));
-            if (stored->rightAligned) QCOMPARE(label->geometry().right(), stored->left + stored->width - 1);
-            else QCOMPARE(label->pos(), QPoint(stored->left, stored->top));
+            if (stored->rightAligned)
+                QCOMPARE(label->geometry().right(), stored->left + stored->width - 1);
+            else
+                QCOMPARE(label->pos(), QPoint(stored->left, stored->top));
             return;
         }
         case ControlKind::Button:
@@ -119,9 +125,7 @@ private slots:
             QCOMPARE(qobject_cast<QPushButton*>(widget)->text(), text);
             QVERIFY(widget->fontMetrics().horizontalAdvance(text) < stored->width - 8); // not clipped
             break;
-        case ControlKind::GroupBox:
-            QCOMPARE(qobject_cast<QGroupBox*>(widget)->title(), text);
-            break;
+        case ControlKind::GroupBox: QCOMPARE(qobject_cast<QGroupBox*>(widget)->title(), text); break;
         case ControlKind::CheckBox:
             QCOMPARE(qobject_cast<QCheckBox*>(widget)->text(), text);
             QVERIFY(!qobject_cast<QCheckBox*>(widget)->isChecked());
@@ -140,6 +144,7 @@ private slots:
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("name");
         QTest::addColumn<int>("role");
+        // clang-format off
         for (int n = 7; n >= 0; --n)
             QTest::newRow(qPrintable("c" + QString::number(n)))
                 << "c" + QString::number(n) << QString("Bit %1 (%2)").arg(n).arg(1 << n) << int(QAccessible::CheckBox);
@@ -151,6 +156,7 @@ private slots:
         QTest::newRow("Button5") << "Button5" << "Przelicz z hex'ów" << int(QAccessible::Button);
         QTest::newRow("GroupBox1") << "GroupBox1" << "7" << int(QAccessible::Grouping);
         QTest::newRow("Label1") << "Label1" << "Dziesiętnie :" << int(QAccessible::StaticText);
+        // clang-format on
     }
 
     void accessibleNamesAndRoles()
@@ -188,22 +194,23 @@ private slots:
     void tabVisitsVisibleControlsInTabOrder_data()
     {
         QTest::addColumn<bool>("backwards");
+        // clang-format off
         QTest::newRow("Tab") << false;
         QTest::newRow("Shift+Tab") << true;
+        // clang-format on
     }
 
     void tabVisitsVisibleControlsInTabOrder()
     {
         QFETCH(bool, backwards);
-        QStringList expected = {"c7", "c6", "c5", "c4", "c3", "c2", "c1", "c0", "Button1",
-                                "Button2", "Edit1", "Button4", "Edit2", "Button5"};
+        QStringList expected = {"c7", "c6",      "c5",      "c4",    "c3",      "c2",    "c1",
+                                "c0", "Button1", "Button2", "Edit1", "Button4", "Edit2", "Button5"};
         if (backwards) std::reverse(expected.begin() + 1, expected.end());
         expected << "c7"; // and round again
 
         QStringList visited = {QApplication::focusWidget()->objectName()};
         for (int i = 1; i < expected.size(); ++i) {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab,
-                            backwards ? Qt::ShiftModifier : Qt::NoModifier);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, backwards ? Qt::ShiftModifier : Qt::NoModifier);
             visited << QApplication::focusWidget()->objectName();
         }
         QCOMPARE(visited, expected);
@@ -223,9 +230,11 @@ private slots:
     void keysOnButtons_data()
     {
         QTest::addColumn<int>("key");
+        // clang-format off
         QTest::newRow("Return") << int(Qt::Key_Return);
         QTest::newRow("keypad Enter") << int(Qt::Key_Enter);
         QTest::newRow("Space") << int(Qt::Key_Space);
+        // clang-format on
     }
 
     void keysOnButtons()
@@ -253,10 +262,14 @@ private slots:
     {
         QTest::addColumn<QString>("focus");
         QTest::addColumn<int>("key");
+        // clang-format off
         for (const char* name : {"c3", "Edit1", "Edit2"})
             QTest::newRow(qPrintable(QString(name) + " Return")) << QString(name) << int(Qt::Key_Return);
+        // clang-format on
+        // clang-format off
         for (const char* name : {"c3", "Edit1", "Edit2", "Button1", "Button2", "Button4", "Button5"})
             QTest::newRow(qPrintable(QString(name) + " Escape")) << QString(name) << int(Qt::Key_Escape);
+        // clang-format on
     }
 
     void enterAndEscapeElsewhereDoNothing()
@@ -322,9 +335,11 @@ private slots:
         QTest::addColumn<QString>("edit");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("kept");
+        // clang-format off
         QTest::newRow("Edit1 typed") << "Edit1" << "12345" << "123";
         QTest::newRow("Edit2 typed") << "Edit2" << "abc" << "ab";
         QTest::newRow("Edit1 non-ASCII") << "Edit1" << "ąęźż" << "ąęź";
+        // clang-format on
     }
 
     void maxLengthLimitsTypingAndPasting()

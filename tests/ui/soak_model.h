@@ -103,8 +103,8 @@ public:
     // Without `anyBytes`, only characters that can be typed into a field.
     explicit SoakActions(std::uint32_t seed, bool anyBytes) : random_(seed)
     {
-        alphabet_ = {"0", "1", "2", "5", "7", "9", "a", "f", "A", "F", "g", "x", "X", "$",
-                     "-", "+", " ", ".", "ą", "ł", "é", "０"};
+        alphabet_ = {"0", "1", "2", "5", "7", "9", "a", "f", "A", "F", "g",
+                     "x", "X", "$", "-", "+", " ", ".", "ą", "ł", "é", "０"};
         if (anyBytes) alphabet_.insert(alphabet_.end(), {"\t", std::string(1, '\0'), "\xFF", "\x80"});
     }
 
@@ -138,9 +138,9 @@ private:
         std::vector<std::string> chars(static_cast<std::size_t>(Uniform(0, maxLength)));
         const bool mostlyDigits = Uniform(0, 1) == 0; // so that conversions often succeed
         for (auto& c : chars)
-            c = mostlyDigits && Uniform(0, 9) > 0 ? std::string(1, char('0' + Uniform(0, 9)))
-                                                   : alphabet_[static_cast<std::size_t>(
-                                                         Uniform(0, int(alphabet_.size()) - 1))];
+            c = mostlyDigits && Uniform(0, 9) > 0
+                    ? std::string(1, char('0' + Uniform(0, 9)))
+                    : alphabet_[static_cast<std::size_t>(Uniform(0, int(alphabet_.size()) - 1))];
         return chars;
     }
 
