@@ -16,7 +16,10 @@
 
 #include <cstdlib>
 
+#include "icons/bitconv-16.xpm"
 #include "icons/bitconv-32.xpm"
+#include "icons/bitconv-48.xpm"
+#include "icons/bitconv-64.xpm"
 
 namespace bitconv {
 namespace {
@@ -57,8 +60,12 @@ TApplication::TApplication(int& argc, char** argv)
     // name is the title, and its class the application name.
     qputenv("RESOURCE_NAME", title_.toLocal8Bit());
     // Read from the built-in XPM data: a picture file would make Qt load
-    // every image format plugin to find one that reads it.
-    setWindowIcon(QIcon(QPixmap::fromImage(QImage(bitconv_32_xpm))));
+    // every image format plugin to find one that reads it. One image for
+    // each size a title bar or taskbar asks for at the usual scales.
+    QIcon icon;
+    for (const char* const* image : {bitconv_16_xpm, bitconv_32_xpm, bitconv_48_xpm, bitconv_64_xpm})
+        icon.addPixmap(QPixmap::fromImage(QImage(image)));
+    setWindowIcon(icon);
     // Ties the windows to the installed desktop entry (the Wayland app id).
     setDesktopFileName(QStringLiteral(BITCONV_APP_ID));
     LoadToolkitTexts();

@@ -160,11 +160,14 @@ void SettledUpdates::Changed(ControlBinding& binding)
 
 void SettledUpdates::Flush()
 {
+    bool shown = false;
     for (const auto& binding : bindings_) {
         if (!binding->pending) continue;
         binding->pending = false;
         binding->Show();
+        shown = true;
     }
+    if (shown && OnSettled) OnSettled();
 }
 
 bool SettledUpdates::eventFilter(QObject* watched, QEvent* event)

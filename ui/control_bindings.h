@@ -12,6 +12,7 @@
 
 #include <QObject>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -45,6 +46,9 @@ public:
 
     // Shows every pending change.
     void Flush();
+
+    // Runs once the widgets show a settled state that changed.
+    std::function<void()> OnSettled;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

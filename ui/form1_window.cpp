@@ -1,6 +1,7 @@
 #include "form1_window.h"
 
 #include "form_widgets.h"
+#include "value_descriptions.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -85,6 +86,9 @@ TForm1Window::TForm1Window(TForm1& form, QWidget* parent)
     BuildControls();
     BindControls();
     SetTabOrder();
+    DescribeBits();
+    DescribeValue();
+    updates_.OnSettled = [this] { DescribeValue(); };
 
     // A control that takes the focus, by any means, is scrolled wholly into view.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
@@ -117,6 +121,33 @@ void TForm1Window::BindControls()
 {
     // In declaration order, which is also the order of settled updates.
     for (TControl* control : form_.Controls()) Bind(*control, widgets_.value(ToQString(control->Name())), updates_);
+}
+
+// Each bit box tells its weight, on hover and to a screen reader.
+void TForm1Window::DescribeBits()
+{
+    for (int bit = 0; bit < 8; ++bit) {
+        QWidget* box = widgets_.value(ToQString(form_.Bit(bit).Name()));
+        const QString text = QString::fromStdString(BitWeightText(bit));
+        box->setToolTip(text);
+        box->setAccessibleDescription(text);
+    }
+}
+
+// The fields tell the value's other forms, from the boxes as they stand once
+// settled; a description that did not change is not announced again.
+void TForm1Window::DescribeValue()
+{
+    int value = 0;
+    for (int bit = 0; bit < 8; ++bit)
+        if (form_.Bit(bit).Checked()) value |= 1 << bit;
+    const QString text = QString::fromStdString(OtherFormsText(value));
+    for (const TEdit* edit : {&form_.Edit1, &form_.Edit2}) {
+        QWidget* field = widgets_.value(ToQString(edit->Name()));
+        if (field->accessibleDescription() == text) continue;
+        field->setToolTip(text);
+        field->setAccessibleDescription(text);
+    }
 }
 
 void TForm1Window::SetTabOrder()

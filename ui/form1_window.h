@@ -30,6 +30,8 @@ private:
     void BuildControls();
     void BindControls();
     void SetTabOrder();
+    void DescribeBits();
+    void DescribeValue();
     void FitOuterSizeToFrame();
 
     TForm1& form_;

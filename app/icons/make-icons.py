@@ -144,7 +144,11 @@ def main():
                                  (128, px, 4), (256, px, 8)]:
         (out / f"bitconv-{size}.png").write_bytes(png(picture, scale))
     (out / "bitconv.svg").write_text(svg(px))
-    (out / "bitconv-32.xpm").write_text(xpm(px, "bitconv_32_xpm"))
+    # Built into the program for the window and taskbar icon, one image per
+    # size a desktop asks for, so that none is scaled blurry.
+    for size, picture, scale in [(16, small, 1), (32, px, 1), (48, small, 3), (64, px, 2)]:
+        scaled = [''.join(c * scale for c in line) for line in picture for _ in range(scale)]
+        (out / f"bitconv-{size}.xpm").write_text(xpm(scaled, f"bitconv_{size}_xpm"))
 
 
 if __name__ == "__main__":

@@ -112,7 +112,8 @@ private slots:
         QCOMPARE(window_->windowTitle(), "Przeliczanie bitów"); // the caption is not the title
         QCOMPARE(window_->windowIconText(), app_.Title());
         QVERIFY(!window_->windowIcon().isNull());
-        QCOMPARE(QApplication::windowIcon().availableSizes(), QList<QSize>{QSize(32, 32)});
+        QCOMPARE(QApplication::windowIcon().availableSizes(),
+                 QList<QSize>({QSize(16, 16), QSize(32, 32), QSize(48, 48), QSize(64, 64)}));
     }
 
     void numberFormatMessage_data()
@@ -146,7 +147,9 @@ private slots:
                 QCOMPARE(box->buttons().first()->text(), "OK");
                 QCOMPARE(box->defaultButton(), box->buttons().first());
                 QCOMPARE(box->escapeButton(), box->buttons().first());
-                // Centred on the main window's screen, not over the main window.
+                // Centred on the main window's screen, not over the main window,
+                // by its frame: the offscreen platform gives windows a frame too.
+                QVERIFY(box->frameGeometry().height() > box->geometry().height());
                 const QPoint centre = window_->screen()->availableGeometry().center();
                 QVERIFY(qAbs(box->frameGeometry().center().x() - centre.x()) <= 1);
                 QVERIFY(qAbs(box->frameGeometry().center().y() - centre.y()) <= 1);

@@ -27,7 +27,8 @@ dpkg-deb -x "$deb" "$root"
 for path in usr/bin/bitconv \
             "usr/share/applications/$id.desktop" \
             "usr/share/metainfo/$id.metainfo.xml" \
-            "usr/share/icons/hicolor/scalable/apps/$id.svg"; do
+            "usr/share/icons/hicolor/scalable/apps/$id.svg" \
+            usr/share/doc/bitconv/copyright; do
     [ -f "$root/$path" ] || fail "missing /$path"
 done
 for size in 16 32 48 64 128 256; do
@@ -37,6 +38,7 @@ for size in 16 32 48 64 128 256; do
 done
 [ -x "$root/usr/bin/bitconv" ] || fail "bitconv not executable"
 grep -q "^Icon=$id\$" "$root/usr/share/applications/$id.desktop" || fail "desktop entry names another icon"
+grep -q '^License: MIT$' "$root/usr/share/doc/bitconv/copyright" || fail "copyright file names no MIT licence"
 echo "ok: every file in place"
 
 start_x wm
