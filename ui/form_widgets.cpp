@@ -3,7 +3,7 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyle>
-#include <qdrawutil.h>
+#include <QStyleOptionButton>
 
 namespace bitconv {
 
@@ -13,13 +13,34 @@ void CaptionOnFrameGroupBox::paintEvent(QPaintEvent*)
     const QFontMetrics metrics = fontMetrics();
     const QRect caption(kCaptionIndent, 0, metrics.horizontalAdvance(title()), metrics.height());
 
-    // An etched frame in the palette's shades, broken where the caption stands.
+    // A frame broken where the caption stands.
     painter.save();
     painter.setClipRegion(QRegion(rect()) - caption.adjusted(-2, 0, 2, 0));
-    qDrawShadeRect(&painter, rect().adjusted(0, metrics.height() / 2, 0, 0), palette(), true, 1);
+    painter.setPen(LineColour(palette()));
+    painter.drawRect(rect().adjusted(0, metrics.height() / 2, -1, -1));
     painter.restore();
     style()->drawItemText(&painter, caption, Qt::AlignLeft | Qt::AlignTop, palette(), isEnabled(), title(),
                           QPalette::WindowText);
+}
+
+void WholeAreaCheckBox::paintEvent(QPaintEvent* event)
+{
+    QCheckBox::paintEvent(event);
+    // Styles draw the indicator's border in a shade of the window, which can
+    // all but vanish (in a dark or a high-contrast palette): drawn again.
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    QPainter painter(this);
+    painter.setPen(LineColour(palette()));
+    painter.drawRect(style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, this).adjusted(0, 0, -1, -1));
+}
+
+QColor LineColour(const QPalette& palette)
+{
+    const QColor text = palette.color(QPalette::WindowText);
+    const QColor window = palette.color(QPalette::Window);
+    return QColor((text.red() + window.red()) / 2, (text.green() + window.green()) / 2,
+                  (text.blue() + window.blue()) / 2);
 }
 
 namespace {

@@ -22,14 +22,20 @@ protected:
 };
 
 // A check box that ticks on a click anywhere in its rectangle, not only on
-// its indicator.
+// its indicator, and whose indicator has a border that stands out.
 class WholeAreaCheckBox : public QCheckBox {
 public:
     using QCheckBox::QCheckBox;
 
 protected:
     bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+    void paintEvent(QPaintEvent* event) override;
 };
+
+// The colour of a line that must stand out from the window, at least 3:1 in
+// any palette whose text can be read: halfway between the window's text and
+// the window, taken from the palette alone.
+QColor LineColour(const QPalette& palette);
 
 // A scroll area that keeps the focused control wholly in view.
 class FocusScrollArea : public QScrollArea {

@@ -16,10 +16,11 @@ echo "ok: built $(basename "$deb")"
 
 field() { dpkg-deb -f "$deb" "$1"; }
 check "Section" "$(field Section)" "utils"
-field Maintainer | grep -q . || fail "no Maintainer"
-field Depends | grep -q 'libqt6widgets6' || fail "Depends lacks libqt6widgets6: $(field Depends)"
-field Depends | grep -q 'fonts-liberation' || fail "Depends lacks fonts-liberation"
-field Depends | grep -q 'qt6-translations-l10n' || fail "Depends lacks qt6-translations-l10n"
+[ -n "$(field Maintainer)" ] || fail "no Maintainer"
+depends=$(field Depends)
+for package in libqt6widgets6 fonts-liberation qt6-translations-l10n; do
+    [[ $depends == *"$package"* ]] || fail "Depends lacks $package: $depends"
+done
 echo "ok: Depends: $(field Depends)"
 
 root="$work/root"

@@ -48,8 +48,9 @@ rc=0
 wait "$pid" || rc=$?
 [ "$rc" = 0 ] || fail "exit code $rc"
 # Anything but protocol traffic is a warning or an error of the toolkit.
-if grep -v '^\[' "$runtime/bitconv.log" | grep -v '^QStandardPaths' | grep -q .; then
-    grep -v '^\[' "$runtime/bitconv.log" >&2
+complaints=$(grep -v -e '^\[' -e '^QStandardPaths' "$runtime/bitconv.log" || true)
+if [ -n "$complaints" ]; then
+    echo "$complaints" >&2
     fail "the toolkit complained"
 fi
 echo "ok: ended cleanly with 0"

@@ -27,8 +27,11 @@ check "caption" "$(prop "$win" _NET_WM_NAME)" '"Przeliczanie bitów"'
 check "icon name (taskbar title)" "$(prop "$win" _NET_WM_ICON_NAME)" '"bitconv"'
 check "ICCCM icon name" "$(prop "$win" WM_ICON_NAME)" '"bitconv"'
 check "class hint" "$(prop "$win" WM_CLASS)" '"bitconv", "bitconv"'
-xprop -id "$win" _NET_WM_ICON | grep -q 'Icon (32 x 32)' || fail "no 32x32 icon"
-echo "ok: 32x32 icon"
+icons=$(xprop -id "$win" _NET_WM_ICON) # read whole: grep -q would end xprop early, failing the pipe
+for size in 16 32 48 64; do
+    grep -q "Icon ($size x $size)" <<<"$icons" || fail "no ${size}x$size icon"
+done
+echo "ok: icons of 16, 32, 48 and 64 pixels"
 
 read -r x y w h <<<"$(client_geometry "$win")"
 read -r fl fr ft fb <<<"$(prop "$win" _NET_FRAME_EXTENTS | tr -d ,)"

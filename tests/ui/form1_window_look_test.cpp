@@ -1,0 +1,220 @@
+// What the eye gets: contrast measured on grabbed images of the real widgets
+// in the default, a dark and two high-contrast palettes; captions that fit
+// their controls at the scale factor the test runs with (QT_SCALE_FACTOR);
+// and the tooltips and descriptions that explain the bits and the value.
+// Runs offscreen.
+#include "window_fixture.h"
+
+#include <QAccessible>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
+
+#include <cmath>
+
+using namespace bitconv;
+using bitconv::testing::WindowFixture;
+
+namespace {
+
+double Luminance(QColor c)
+{
+    const auto channel = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+}
+
+// The WCAG contrast ratio of two colours, 1 to 21.
+double Contrast(QColor a, QColor b)
+{
+    const double la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The strongest contrast of any pixel of `area` in `image` against `background`.
+double StrongestContrast(const QImage& image, QRect area, QColor background)
+{
+    double best = 1;
+    area &= image.rect();
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            best = std::max(best, Contrast(image.pixelColor(x, y), background));
+    return best;
+}
+
+// A widget as it is drawn on the window, at the device's own pixels scaled
+// back to the widget's size.
+QImage Grab(QWidget* widget)
+{
+    return widget->grab().toImage().scaled(widget->size()).convertToFormat(QImage::Format_RGB32);
+}
+
+QPalette Palette(QColor window, QColor text, QColor base, QColor light, QColor dark)
+{
+    QPalette p;
+    for (const auto role : {QPalette::Window, QPalette::Button}) p.setColor(role, window);
+    for (const auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text}) p.setColor(role, text);
+    p.setColor(QPalette::Base, base);
+    p.setColor(QPalette::Light, light);
+    p.setColor(QPalette::Midlight, light);
+    p.setColor(QPalette::Dark, dark);
+    p.setColor(QPalette::Mid, dark);
+    p.setColor(QPalette::Shadow, dark);
+    return p;
+}
+
+} // namespace
+
+class Form1WindowLookTest : public QObject {
+    Q_OBJECT
+
+    WindowFixture f_;
+
+private slots:
+    void cleanup()
+    {
+        f_.Close();
+        QApplication::setPalette(QApplication::style()->standardPalette());
+    }
+
+    void contrast_data()
+    {
+        QTest::addColumn<QPalette>("palette");
+        // clang-format off
+        QTest::newRow("default") << QApplication::style()->standardPalette();
+        QTest::newRow("dark") << Palette(QColor(0x35, 0x35, 0x35), Qt::white, QColor(0x23, 0x23, 0x23),
+                                         QColor(0x4a, 0x4a, 0x4a), QColor(0x23, 0x23, 0x23));
+        QTest::newRow("black on white") << Palette(Qt::white, Qt::black, Qt::white, Qt::white, Qt::black);
+        QTest::newRow("white on black") << Palette(Qt::black, Qt::white, Qt::black, Qt::black, Qt::white);
+        // clang-format on
+    }
+
+    void contrast()
+    {
+        QFETCH(QPalette, palette);
+        QApplication::setPalette(palette);
+        f_.Open();
+        const QColor window = palette.color(QPalette::Button);
+        double weakestText = 21;
+
+        // Captions and field text: at least 4.5:1 against what they stand on.
+        for (const char* name : {"Label1", "Label2", "Label4"}) {
+            const double ratio = StrongestContrast(Grab(f_.window->Control(name)), QRect(0, 0, 999, 999), window);
+            QVERIFY2(ratio >= 4.5, qPrintable(QString("%1: %2").arg(name).arg(ratio)));
+            weakestText = std::min(weakestText, ratio);
+        }
+        for (const char* name : {"Edit1", "Edit2"}) {
+            auto* edit = f_.Control<QLineEdit>(name);
+            const QImage image = Grab(edit);
+            const QColor base = image.pixelColor(edit->width() / 2, 3); // inside the frame, above the text
+            const double ratio = StrongestContrast(image, edit->rect().adjusted(3, 3, -3, -3), base);
+            QVERIFY2(ratio >= 4.5, qPrintable(QString("%1: %2").arg(name).arg(ratio)));
+            weakestText = std::min(weakestText, ratio);
+        }
+        for (const char* name : {"Button1", "Button2", "Button4", "Button5"}) {
+            auto* button = f_.Control<QPushButton>(name);
+            const QImage image = Grab(button);
+            const QRect caption = button->rect().adjusted(6, 6, -6, -6);
+            const QColor face = image.pixelColor(caption.left(), caption.center().y());
+            const double ratio = StrongestContrast(image, caption, face);
+            QVERIFY2(ratio >= 4.5, qPrintable(QString("%1: %2").arg(name).arg(ratio)));
+            weakestText = std::min(weakestText, ratio);
+        }
+
+        // The group frame and a box's border: at least 3:1, so that the eye
+        // finds where a bit can be clicked.
+        auto* group = f_.Control<QGroupBox>("GroupBox5");
+        const QImage frame = Grab(group);
+        const double frameRatio = StrongestContrast(frame, QRect(0, group->height() / 2 + 4, 1, 8), window);
+        QVERIFY2(frameRatio >= 3, qPrintable(QString("group frame: %1").arg(frameRatio)));
+        auto* box = f_.Control<QCheckBox>("c3");
+        const QImage boxImage = Grab(box);
+        double borderRatio = 1;
+        for (int x = 0; x < box->width(); ++x) // the strongest edge along the middle row
+            borderRatio = std::max(borderRatio, Contrast(boxImage.pixelColor(x, box->height() / 2), window));
+        QVERIFY2(borderRatio >= 3, qPrintable(QString("box border: %1").arg(borderRatio)));
+        qInfo("contrast: weakest text %.2f, group frame %.2f, box border %.2f", weakestText, frameRatio, borderRatio);
+    }
+
+    // Every caption fits its control, and the window opens without scroll
+    // bars, at the scale factor this run has.
+    void captionsFitAndNothingScrolls()
+    {
+        f_.Open();
+        qInfo("scale factor %.2f", f_.window->devicePixelRatioF());
+        for (const ControlLayout& c : Form1Layout().controls) {
+            if (!c.visible || c.text.empty()) continue;
+            QWidget* widget = f_.window->Control(c.name);
+            const QString text = QString::fromUtf8(c.text.data(), qsizetype(c.text.size()));
+            const int room = c.kind == ControlKind::Button ? widget->width() - 8 : widget->width();
+            const int needs = widget->fontMetrics().horizontalAdvance(text);
+            if (c.kind == ControlKind::Edit || c.kind == ControlKind::GroupBox) continue; // text of their own
+            QVERIFY2(needs <= room,
+                     qPrintable(QString("%1: needs %2 of %3").arg(widget->objectName()).arg(needs).arg(room)));
+        }
+        auto* area = f_.window->findChild<QScrollArea*>();
+        QVERIFY(!area->horizontalScrollBar()->isVisible());
+        QVERIFY(!area->verticalScrollBar()->isVisible());
+    }
+
+    void bitsTellTheirWeight_data()
+    {
+        QTest::addColumn<int>("bit");
+        QTest::addColumn<QString>("text");
+        // clang-format off
+        QTest::newRow("bit 7") << 7 << "Bit 7: waga 128 (0x80)";
+        QTest::newRow("bit 4") << 4 << "Bit 4: waga 16 (0x10)";
+        QTest::newRow("bit 0") << 0 << "Bit 0: waga 1 (0x01)";
+        // clang-format on
+    }
+
+    void bitsTellTheirWeight()
+    {
+        QFETCH(int, bit);
+        QFETCH(QString, text);
+        f_.Open();
+        auto* box = f_.Control<QCheckBox>("c" + QString::number(bit));
+        QCOMPARE(box->toolTip(), text);
+        QCOMPARE(QAccessible::queryAccessibleInterface(box)->text(QAccessible::Description), text);
+        QCOMPARE(QAccessible::queryAccessibleInterface(box)->text(QAccessible::Name),
+                 QString("Bit %1 (%2)").arg(bit).arg(1 << bit));
+    }
+
+    void fieldsTellTheOtherForms()
+    {
+        f_.Open();
+        const auto described = [this](const QString& text) {
+            for (const char* name : {"Edit1", "Edit2"}) {
+                QWidget* field = f_.window->Control(name);
+                QCOMPARE(field->toolTip(), text);
+                QCOMPARE(QAccessible::queryAccessibleInterface(field)->text(QAccessible::Description), text);
+            }
+        };
+        described("Dwójkowo: 0000 0000, ze znakiem: 0");
+        QTest::keyClick(f_.Control<QCheckBox>("c7"), Qt::Key_Space);
+        QTest::keyClick(f_.Control<QCheckBox>("c0"), Qt::Key_Space);
+        described("Dwójkowo: 1000 0001, ze znakiem: -127");
+
+        auto* edit1 = f_.Control<QLineEdit>("Edit1");
+        edit1->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(edit1, "5"); // typed, not converted: the bits have not changed
+        described("Dwójkowo: 1000 0001, ze znakiem: -127");
+        QTest::mouseClick(f_.Control<QPushButton>("Button4"), Qt::LeftButton);
+        described("Dwójkowo: 0000 0101, ze znakiem: 5");
+
+        auto* edit2 = f_.Control<QLineEdit>("Edit2");
+        edit2->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(edit2, "80");
+        QTest::mouseClick(f_.Control<QPushButton>("Button5"), Qt::LeftButton);
+        described("Dwójkowo: 1000 0000, ze znakiem: -128");
+        QTest::mouseClick(f_.Control<QPushButton>("Button1"), Qt::LeftButton);
+        described("Dwójkowo: 0000 0000, ze znakiem: 0");
+    }
+};
+
+QTEST_MAIN(Form1WindowLookTest)
+#include "form1_window_look_test.moc"

@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# The window on X11 at screen densities of 120, 144 and 192 dpi (Xft.dpi, as
+# a desktop sets it): every caption fits and nothing scrolls at the scale
+# the density gives. Usage: x11_dpi_test.sh LOOK_TEST
+set -euo pipefail
+look_test=$1
+. "$(dirname "$0")/../app/x_session.sh"
+
+for dpi in 120 144 192; do
+    start_x wm
+    xprop -root -f RESOURCE_MANAGER 8s -set RESOURCE_MANAGER "Xft.dpi:	$dpi"
+    QT_QPA_PLATFORM=xcb "$look_test" captionsFitAndNothingScrolls >"$work/look.log" 2>&1 ||
+        { cat "$work/look.log" >&2; fail "at $dpi dpi"; }
+    scale=$(sed -n 's/.*scale factor \([0-9.]*\).*/\1/p' "$work/look.log")
+    check "scale factor at $dpi dpi" "$scale" "$(awk -v d="$dpi" 'BEGIN { printf "%.2f", d / 96 }')"
+    kill_ours "$xvfb_pid" "${pids[@]}"
+    pids=()
+    unset DISPLAY
+done
+echo "1 passed, 0 failed"
