@@ -5,6 +5,11 @@
 # Usage: deb_package_test.sh BUILD_DIR APP_ID
 set -euo pipefail
 
+if [ "${BITCONV_OWN_BUS:-}" != 1 ]; then
+    # A session bus of its own, for the accessibility bus that finds the controls.
+    exec env BITCONV_OWN_BUS=1 dbus-run-session -- "$0" "$@"
+fi
+
 build=$(cd "$1" && pwd)
 id=$2
 . "$(dirname "$0")/x_session.sh"
@@ -43,12 +48,13 @@ grep -q '^License: MIT$' "$root/usr/share/doc/bitconv/copyright" || fail "copyri
 echo "ok: every file in place"
 
 start_x wm
+start_accessibility
 "$root/usr/bin/bitconv" >"$work/bitconv.log" 2>&1 &
 pid=$!
 pids+=($pid)
-win=$(find_window "Przeliczanie bitów")
-sleep 0.3
-xdotool mousemove --window "$win" 253 140 click 1
+find_window "Przeliczanie bitów" >/dev/null
+locate_controls bitconv
+click_control "Zakończ"
 wait_for_exit "$pid"
 check "installed binary's exit code after Zakończ" "$exit_code" "0"
 echo "1 passed, 0 failed"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # A session of the real program under valgrind's memcheck in Xvfb: a few
 # hundred scripted actions (bits, typing, every button, malformed numbers
-# and their message box), then "Zakończ". Any memory error, or memory
+# and their message box) on controls found by name over the accessibility
+# bus, then "Zakończ". Any memory error, or memory
 # definitely, indirectly or possibly lost, fails the test; valgrind.supp
 # lists the toolkit's own one-time allocations, each with its reason.
 # Usage: leak_session_test.sh BITCONV
@@ -16,7 +17,10 @@ fi
 bitconv=$1
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/x_session.sh"
+# Under memcheck the program starts and ends tens of times slower.
+FIND_WINDOW_SECONDS=120 EXIT_SECONDS=120
 start_x wm
+start_accessibility
 
 valgrind --leak-check=full --show-leak-kinds=definite,indirect,possible --child-silent-after-fork=yes \
     --errors-for-leak-kinds=definite,indirect,possible --error-exitcode=99 \
@@ -24,14 +28,14 @@ valgrind --leak-check=full --show-leak-kinds=definite,indirect,possible --child-
     "$bitconv" >"$work/bitconv.log" 2>&1 &
 pid=$!
 pids+=($pid)
-win=$(find_window "Przeliczanie bitów")
-sleep 1
+find_window "Przeliczanie bitów" >/dev/null
+locate_controls bitconv
 
 actions=0
-click() { xdotool mousemove --window "$win" "$1" "$2" click 1; actions=$((actions + 1)); }
-type_into() { # type_into X Y TEXT: select the field's text and type over it
-    click "$1" "$2"
-    xdotool key ctrl+a type --delay 5 -- "$3"
+click() { click_control "$1"; actions=$((actions + 1)); }
+type_into() { # type_into FIELD TEXT: select the field's text and type over it
+    click "$1"
+    xdotool key ctrl+a type --delay 5 -- "$2"
     actions=$((actions + 1))
 }
 press_return_on_box() {
@@ -44,19 +48,19 @@ press_return_on_box() {
 decimals=(255 7 0 128 999 -1 x1F 300 '$FF' 42)
 hexes=(ff A 0 7f 1 c3 80 10 Ee 5)
 for round in $(seq 0 29); do
-    for bit in 0 3 5 7; do click $((20 + (7 - bit) * 24)) 31; done   # four bits
-    type_into 136 68 "${decimals[round % 10]}"
-    click 224 68                                                  # Przelicz z dziesiętnych
-    type_into 140 92 "${hexes[round % 10]}"
-    click 224 92                                                  # Przelicz z hex'ów
-    if [ $((round % 5)) = 0 ]; then                               # a malformed number
-        type_into 136 68 "1a"
-        click 224 68
+    for bit in 0 3 5 7; do click "Bit $bit ($((1 << bit)))"; done
+    type_into "Dziesiętnie" "${decimals[round % 10]}"
+    click "Przelicz z dziesiętnych"
+    type_into "Heksadecymalnie" "${hexes[round % 10]}"
+    click "Przelicz z hex'ów"
+    if [ $((round % 5)) = 0 ]; then # a malformed number
+        type_into "Dziesiętnie" "1a"
+        click "Przelicz z dziesiętnych"
         press_return_on_box
     fi
-    click 45 140                                                  # Wyczyść
+    click "Wyczyść"
 done
-click 253 140                                                     # Zakończ
+click "Zakończ"
 wait_for_exit "$pid"
 echo "actions: $actions"
 grep -E 'definitely lost|indirectly lost|possibly lost|ERROR SUMMARY' "$work/valgrind.log" || true

@@ -52,6 +52,14 @@ def expect_text(field, expected, seconds=5):
     print(f"ok: {field.name} reads {expected}")
 
 
+def expect_description(accessible, expected, seconds=5):
+    end = time.monotonic() + seconds
+    while accessible.description != expected and time.monotonic() < end:
+        time.sleep(0.05)
+    if accessible.description != expected:
+        fail(f"{accessible.name!r} is described as {accessible.description!r}, expected {expected!r}")
+
+
 def main():
     app = find_application(sys.argv[1])
     window = find(app, pyatspi.ROLE_FRAME, "Przeliczanie bitów")
@@ -59,6 +67,9 @@ def main():
 
     bits = {n: find(window, pyatspi.ROLE_CHECK_BOX, f"Bit {n} ({1 << n})") for n in range(8)}
     print("ok: all eight bit boxes found by name")
+    for n, box in bits.items():
+        expect_description(box, f"Bit {n}: waga {1 << n} (0x{1 << n:02X})")
+    print("ok: every bit box tells its weight")
     decimal = find(window, pyatspi.ROLE_TEXT, "Dziesiętnie")
     hexadecimal = find(window, pyatspi.ROLE_TEXT, "Heksadecymalnie")
     expect_text(decimal, "000")
@@ -69,6 +80,9 @@ def main():
     if not bits[5].getState().contains(pyatspi.STATE_CHECKED):
         fail("bit 5 is not announced as checked")
     print("ok: bit 5 announced as checked")
+    for field in (decimal, hexadecimal):
+        expect_description(field, "Dwójkowo: 0010 0000, ze znakiem: 32")
+    print("ok: both fields tell the value's other forms")
 
     do_action(find(window, pyatspi.ROLE_PUSH_BUTTON, "Wyczyść"), "Press", "press", "click")
     expect_text(decimal, "000")

@@ -4,10 +4,16 @@
 # and both ways of ending it. Usage: x11_session_test.sh BITCONV SCREENSHOT
 set -euo pipefail
 
+if [ "${BITCONV_OWN_BUS:-}" != 1 ]; then
+    # A session bus of its own, for the accessibility bus that finds the controls.
+    exec env BITCONV_OWN_BUS=1 dbus-run-session -- "$0" "$@"
+fi
+
 bitconv=$1
 screenshot=$2
 . "$(dirname "$0")/x_session.sh"
 start_x wm
+start_accessibility
 
 prop() { xprop -id "$1" "$2" | sed -E 's/^[^=]*= //'; }
 
@@ -42,8 +48,10 @@ import -window root -crop "$((w + fl + fr + 20))x$((h + ft + fb + 20))+96+167" +
 echo "ok: screenshot in $screenshot"
 
 # The number format box: over "abc", centred on the screen, closed with Enter.
-xdotool mousemove --window "$win" 136 68 click --repeat 3 1 type --delay 20 "abc"
-xdotool mousemove --window "$win" 224 68 click 1
+locate_controls bitconv
+click_control "Dziesiętnie" 3 # selects the whole text
+xdotool type --delay 20 "abc"
+click_control "Przelicz z dziesiętnych"
 box=$(find_window "bitconv")
 # Its outer frame, once the window manager has framed it, centred on the screen to a pixel.
 for _ in $(seq 50); do xprop -id "$box" _NET_FRAME_EXTENTS | grep -q '=' && break; sleep 0.1; done
@@ -73,8 +81,8 @@ pids+=($pid)
 win=$(find_window "Przeliczanie bitów")
 check "renamed copy's icon name" "$(prop "$win" _NET_WM_ICON_NAME)" '"Konwerter"'
 check "renamed copy's ICCCM icon name" "$(prop "$win" WM_ICON_NAME)" '"Konwerter"'
-sleep 0.3
-xdotool mousemove --window "$win" 253 140 click 1
+locate_controls Konwerter
+click_control "Zakończ"
 wait_for_exit "$pid"
 check "exit code after Zakończ" "$exit_code" "0"
 echo "1 passed, 0 failed"

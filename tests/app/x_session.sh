@@ -69,18 +69,44 @@ start_x() {
     fi
 }
 
-# The id of the visible window with exactly this name, within 20 seconds.
+# The id of the visible window with exactly this name, within 20 seconds
+# (FIND_WINDOW_SECONDS, for a program that starts slowly).
 find_window() {
     local id
-    id=$(timeout 20 xdotool search --sync --onlyvisible --name "^$1\$" | head -n1) || true
+    id=$(timeout "${FIND_WINDOW_SECONDS:-20}" xdotool search --sync --onlyvisible --name "^$1\$" | head -n1) || true
     [ -n "$id" ] || fail "no window named '$1'"
     echo "$id"
 }
 
-# Waits up to 20 seconds for process PID, a child of this shell, to end and
+# Waits up to 20 seconds (EXIT_SECONDS) for process PID, a child of this shell, to end and
 # sets exit_code to its exit code.
 wait_for_exit() {
-    timeout 20 tail --pid="$1" -f /dev/null || fail "process $1 is still running"
+    timeout "${EXIT_SECONDS:-20}" tail --pid="$1" -f /dev/null || fail "process $1 is still running"
     exit_code=0
     wait "$1" || exit_code=$?
+}
+
+# The accessibility bus, for locate_controls. Needs a session bus of the
+# test's own: the test script runs itself under dbus-run-session.
+start_accessibility() {
+    /usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/atspi.log" 2>&1 &
+    pids+=($!)
+    export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+}
+
+# Where the controls of the running program named APP are on the screen,
+# found over the accessibility bus by their names; click_control clicks one.
+locate_controls() {
+    /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/locate_controls.py" "$1" >"$work/controls" ||
+        fail "controls of $1 not found"
+}
+click_control() { # click_control NAME [CLICKS]
+    local name x y
+    while IFS=$'\t' read -r name x y; do
+        if [ "$name" = "$1" ]; then
+            xdotool mousemove "$x" "$y" click --repeat "${2:-1}" 1
+            return
+        fi
+    done <"$work/controls"
+    fail "no control named '$1'"
 }
