@@ -1,6 +1,7 @@
 #include "application.h"
 #include "form1.h"
 #include "form1_window.h"
+#include "session_bus.h"
 #include "startup_guard.h"
 #include "termination_signals.h"
 
@@ -15,6 +16,7 @@ int main(int argc, char* argv[])
 
     bitconv::InstallTerminationSignals();
     bitconv::DropInvalidScaleFactor();
+    bitconv::SkipSessionBusThatDoesNotAnswer(1000);
     bitconv::StartupMessages startupMessages;
     bitconv::TApplication application(programOnlyArgc, programOnlyArgv);
     startupMessages.Release();

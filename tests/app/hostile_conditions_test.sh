@@ -44,23 +44,35 @@ ends_with() { # ends_with CODE SECONDS WHAT
     check "$3: exit code" "$exit_code" "$1"
 }
 
-# A session bus that stops answering: start-up blocks in the accessibility
-# bridge, and SIGTERM still ends the program at once.
+# A session bus that takes connections but stops answering: start-up waits
+# a second for it, then goes on without it. A termination signal while it
+# waits ends the program at once.
 dbus-daemon --session --nofork --address="unix:path=$work/bus" >/dev/null 2>&1 &
 frozen_pid=$!
 pids+=($frozen_pid)
 for _ in $(seq 50); do [ -S "$work/bus" ] && break; sleep 0.1; done
 kill -STOP "$frozen_pid"
 frozen="unix:path=$work/bus"
-start DBUS_SESSION_BUS_ADDRESS="$frozen" QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
-sleep 2
-kill -0 "$pid" || fail "ended by itself on a frozen bus"
-xdotool search --onlyvisible --name '^Przeliczanie bitów$' >/dev/null && fail "the window showed: the bus did not hold start-up"
-echo "ok: start-up waits on the frozen bus"
+
+caught_sigterm() { # the program's own SIGTERM handler is in place
+    local mask
+    mask=$(awk '/^SigCgt:/ { print $2 }' "/proc/$1/status" 2>/dev/null) || return 1
+    [ -n "$mask" ] && (((16#$mask >> 14) & 1))
+}
+start DBUS_SESSION_BUS_ADDRESS="$frozen"
+for _ in $(seq 200); do caught_sigterm "$pid" && break; sleep 0.005; done
 kill -TERM "$pid"
-ends_with 0 3 "SIGTERM while start-up waits for the bus"
+ends_with 0 2 "SIGTERM while start-up waits for the bus"
+xdotool search --onlyvisible --name '^Przeliczanie bitów$' >/dev/null && fail "the window showed before the signal"
+echo "ok: ended before the window showed"
+
+start DBUS_SESSION_BUS_ADDRESS="$frozen"
+FIND_WINDOW_SECONDS=10 find_window "Przeliczanie bitów" >/dev/null
+kill -TERM "$pid"
+ends_with 0 10 "a frozen session bus"
+grep -q '^bitconv: szyna sesji D-Bus nie odpowiada; działam bez niej$' "$work/err" || fail "stderr: $(cat "$work/err")"
+echo "ok: $(grep szyna "$work/err")"
 kill -CONT "$frozen_pid"
-kill "$frozen_pid"
 
 # 30,000 termination signals back to back: the handler never blocks.
 start
