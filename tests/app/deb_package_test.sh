@@ -5,13 +5,10 @@
 # Usage: deb_package_test.sh BUILD_DIR APP_ID
 set -euo pipefail
 
-if [ "${BITCONV_OWN_BUS:-}" != 1 ]; then
-    # A session bus of its own, for the accessibility bus that finds the controls.
-    exec env BITCONV_OWN_BUS=1 dbus-run-session -- "$0" "$@"
-fi
-
 build=$(cd "$1" && pwd)
 id=$2
+# A session bus of its own, for the accessibility bus that finds the controls.
+own_session_bus=1
 . "$(dirname "$0")/x_session.sh"
 
 (cd "$work" && cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/pkg" >"$work/cpack.log" 2>&1) ||

@@ -6,12 +6,10 @@
 # Usage: hostile_conditions_test.sh BITCONV
 set -euo pipefail
 
-if [ "${BITCONV_OWN_BUS:-}" != 1 ]; then
-    exec env BITCONV_OWN_BUS=1 dbus-run-session -- "$0" "$@"
-fi
-
 bitconv=$1
 here=$(cd "$(dirname "$0")" && pwd)
+# A session bus of its own: one case stops a bus of the test's own.
+own_session_bus=1
 . "$here/x_session.sh"
 
 # runs ENV... : the program without a display, within 10 s

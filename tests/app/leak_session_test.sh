@@ -8,14 +8,11 @@
 # Usage: leak_session_test.sh BITCONV
 set -euo pipefail
 
-if [ "${BITCONV_OWN_BUS:-}" != 1 ]; then
-    # A session bus of its own, as a desktop has: without one, the toolkit's
-    # D-Bus library tries to start one and keeps what it read of that attempt.
-    exec env BITCONV_OWN_BUS=1 dbus-run-session -- "$0" "$@"
-fi
-
 bitconv=$1
 here=$(cd "$(dirname "$0")" && pwd)
+# A session bus of its own, as a desktop has: without one, the toolkit's
+# D-Bus library tries to start one and keeps what it read of that attempt.
+own_session_bus=1
 . "$here/x_session.sh"
 # Under memcheck the program starts and ends tens of times slower.
 FIND_WINDOW_SECONDS=120 EXIT_SECONDS=120

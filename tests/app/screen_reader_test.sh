@@ -4,13 +4,10 @@
 # the accessibility bus and presses "Zakończ". Usage: screen_reader_test.sh BITCONV
 set -euo pipefail
 
-if [ "${BITCONV_OWN_BUS:-}" != 1 ]; then
-    # A private session bus, so that nothing of the caller's desktop answers.
-    exec env BITCONV_OWN_BUS=1 dbus-run-session -- "$0" "$@"
-fi
-
 bitconv=$1
 here=$(dirname "$0")
+# A private session bus, so that nothing of the caller's desktop answers.
+own_session_bus=1
 . "$here/x_session.sh"
 start_x
 

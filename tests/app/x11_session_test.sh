@@ -4,13 +4,10 @@
 # and both ways of ending it. Usage: x11_session_test.sh BITCONV SCREENSHOT
 set -euo pipefail
 
-if [ "${BITCONV_OWN_BUS:-}" != 1 ]; then
-    # A session bus of its own, for the accessibility bus that finds the controls.
-    exec env BITCONV_OWN_BUS=1 dbus-run-session -- "$0" "$@"
-fi
-
 bitconv=$1
 screenshot=$2
+# A session bus of its own, for the accessibility bus that finds the controls.
+own_session_bus=1
 . "$(dirname "$0")/x_session.sh"
 start_x wm
 start_accessibility

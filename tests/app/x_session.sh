@@ -1,6 +1,12 @@
 # Helpers for tests that run the real program in a real X server: sourced by
 # the test scripts. Everything started here ends with the script.
 
+# A script that sets own_session_bus=1 before sourcing this runs itself again
+# under a session bus of its own.
+if [ -n "${own_session_bus:-}" ] && [ "${BITCONV_OWN_BUS:-}" != 1 ]; then
+    exec env BITCONV_OWN_BUS=1 dbus-run-session -- "$0" "$@"
+fi
+
 work=$(mktemp -d)
 pids=()
 # Only what is still ours: the number of a process that has ended may already

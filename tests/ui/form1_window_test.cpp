@@ -1,8 +1,7 @@
 // The Qt window against its stored layout, and the user's keyboard and mouse
 // paths through it. Runs offscreen.
-#include "form1_window.h"
-#include "recording_application.h"
 #include "widget_input.h"
+#include "window_fixture.h"
 
 #include <QAccessible>
 #include <QCheckBox>
@@ -16,64 +15,31 @@
 #include <QScrollBar>
 #include <QtTest>
 
-#include <memory>
-
 using namespace bitconv;
 using bitconv::testing::IndicatorCentre;
 using bitconv::testing::Type;
+using bitconv::testing::WindowFixture;
 
 Q_DECLARE_METATYPE(const ControlLayout*)
 
 class Form1WindowTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<testing::RecordingApplication> app_;
-    std::unique_ptr<TForm1> form_;
-    std::unique_ptr<TForm1Window> window_;
-
-    template <typename W>
-    W* control(const char* name) const
-    {
-        auto* w = qobject_cast<W*>(window_->Control(name));
-        if (!w) qFatal("no control %s", name);
-        return w;
-    }
-
-    int shownBits() const
-    {
-        int bits = 0;
-        for (int n = 0; n < 8; ++n)
-            if (form_->Bit(n).Checked()) bits |= 1 << n;
-        return bits;
-    }
+    WindowFixture f_;
 
 private slots:
-    void init()
-    {
-        app_ = std::make_unique<testing::RecordingApplication>();
-        form_ = std::make_unique<TForm1>(*app_);
-        window_ = std::make_unique<TForm1Window>(*form_);
-        window_->show();
-        QApplication::setActiveWindow(window_.get());
-        QVERIFY(QTest::qWaitForWindowActive(window_.get()));
-    }
-
-    void cleanup()
-    {
-        window_.reset();
-        form_.reset();
-        app_.reset();
-    }
+    void init() { f_.Open(); }
+    void cleanup() { f_.Close(); }
 
     void windowProperties()
     {
-        QCOMPARE(window_->objectName(), "Form1");
-        QCOMPARE(window_->windowTitle(), "Przeliczanie bitów");
+        QCOMPARE(f_.window->objectName(), "Form1");
+        QCOMPARE(f_.window->windowTitle(), "Przeliczanie bitów");
         // The stored place and size are the outer ones, frame included.
-        QCOMPARE(window_->frameGeometry(), QRect(106, 177, 303, 193));
-        QCOMPARE(QFontInfo(window_->font()).family(), "Liberation Sans");
-        QCOMPARE(window_->font().pixelSize(), 11);
-        QVERIFY(window_->windowFlags() & Qt::WindowMinMaxButtonsHint);
+        QCOMPARE(f_.window->frameGeometry(), QRect(106, 177, 303, 193));
+        QCOMPARE(QFontInfo(f_.window->font()).family(), "Liberation Sans");
+        QCOMPARE(f_.window->font().pixelSize(), 11);
+        QVERIFY(f_.window->windowFlags() & Qt::WindowMinMaxButtonsHint);
     }
 
     void storedLayout_data()
@@ -89,7 +55,7 @@ private slots:
     {
         QFETCH(const ControlLayout*, stored);
         const auto name = QString::fromUtf8(stored->name.data(), stored->name.size());
-        QWidget* widget = window_->Control(stored->name);
+        QWidget* widget = f_.window->Control(stored->name);
         QVERIFY(widget);
         QCOMPARE(widget->objectName(), name);
 
@@ -164,7 +130,7 @@ private slots:
         QFETCH(QString, control);
         QFETCH(QString, name);
         QFETCH(int, role);
-        QAccessibleInterface* a11y = QAccessible::queryAccessibleInterface(window_->Control(control.toStdString()));
+        QAccessibleInterface* a11y = QAccessible::queryAccessibleInterface(f_.window->Control(control.toStdString()));
         QVERIFY(a11y);
         QCOMPARE(a11y->text(QAccessible::Name), name);
         QCOMPARE(int(a11y->role()), role);
@@ -172,24 +138,24 @@ private slots:
 
     void screenReaderToggleDrivesTheForm()
     {
-        auto* c4 = control<QCheckBox>("c4");
+        auto* c4 = f_.Control<QCheckBox>("c4");
         QAccessibleInterface* a11y = QAccessible::queryAccessibleInterface(c4);
         QVERIFY(a11y->actionInterface());
         a11y->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
-        QCOMPARE(shownBits(), 16);
-        QAccessibleInterface* edit = QAccessible::queryAccessibleInterface(control<QLineEdit>("Edit1"));
+        QCOMPARE(f_.FormBits(), 16);
+        QAccessibleInterface* edit = QAccessible::queryAccessibleInterface(f_.Control<QLineEdit>("Edit1"));
         QCOMPARE(edit->textInterface()->text(0, edit->textInterface()->characterCount()), "016");
     }
 
     void labelsDoNotOverlapTheirNeighbours()
     {
         // The tight spots of the layout.
-        QVERIFY(control<QLabel>("Label2")->geometry().right() < control<QLabel>("Label4")->x());
-        QVERIFY(control<QLabel>("Label4")->geometry().right() < control<QLineEdit>("Edit2")->x());
-        QVERIFY(control<QLabel>("Label1")->geometry().right() < control<QLineEdit>("Edit1")->x());
+        QVERIFY(f_.Control<QLabel>("Label2")->geometry().right() < f_.Control<QLabel>("Label4")->x());
+        QVERIFY(f_.Control<QLabel>("Label4")->geometry().right() < f_.Control<QLineEdit>("Edit2")->x());
+        QVERIFY(f_.Control<QLabel>("Label1")->geometry().right() < f_.Control<QLineEdit>("Edit1")->x());
     }
 
-    void startsWithFocusOnBit7() { QCOMPARE(QApplication::focusWidget(), control<QCheckBox>("c7")); }
+    void startsWithFocusOnBit7() { QCOMPARE(QApplication::focusWidget(), f_.Control<QCheckBox>("c7")); }
 
     void tabVisitsVisibleControlsInTabOrder_data()
     {
@@ -218,13 +184,13 @@ private slots:
 
     void tabbingIntoAnEditSelectsItsText()
     {
-        control<QPushButton>("Button2")->setFocus(Qt::TabFocusReason);
+        f_.Control<QPushButton>("Button2")->setFocus(Qt::TabFocusReason);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        auto* edit1 = control<QLineEdit>("Edit1");
+        auto* edit1 = f_.Control<QLineEdit>("Edit1");
         QCOMPARE(QApplication::focusWidget(), edit1);
         QCOMPARE(edit1->selectedText(), "000");
         QTest::keyClicks(edit1, "42"); // typing replaces the selection
-        QCOMPARE(form_->Edit1.Text(), "42");
+        QCOMPARE(f_.form->Edit1.Text(), "42");
     }
 
     void keysOnButtons_data()
@@ -240,22 +206,22 @@ private slots:
     void keysOnButtons()
     {
         QFETCH(int, key);
-        control<QLineEdit>("Edit1")->setText("5");
-        auto* button4 = control<QPushButton>("Button4");
+        f_.Control<QLineEdit>("Edit1")->setText("5");
+        auto* button4 = f_.Control<QPushButton>("Button4");
         button4->setFocus();
         QTest::keyClick(button4, Qt::Key(key), key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
-        QCOMPARE(shownBits(), 5);
-        QCOMPARE(control<QLineEdit>("Edit1")->text(), "005");
-        QCOMPARE(control<QLineEdit>("Edit2")->text(), "05");
+        QCOMPARE(f_.FormBits(), 5);
+        QCOMPARE(f_.Control<QLineEdit>("Edit1")->text(), "005");
+        QCOMPARE(f_.Control<QLineEdit>("Edit2")->text(), "05");
     }
 
     void spaceTogglesTheFocusedBit()
     {
-        auto* c7 = control<QCheckBox>("c7");
+        auto* c7 = f_.Control<QCheckBox>("c7");
         QTest::keyClick(c7, Qt::Key_Space);
-        QCOMPARE(shownBits(), 128);
-        QCOMPARE(control<QLineEdit>("Edit1")->text(), "128");
-        QCOMPARE(control<QLineEdit>("Edit2")->text(), "80");
+        QCOMPARE(f_.FormBits(), 128);
+        QCOMPARE(f_.Control<QLineEdit>("Edit1")->text(), "128");
+        QCOMPARE(f_.Control<QLineEdit>("Edit2")->text(), "80");
     }
 
     void enterAndEscapeElsewhereDoNothing_data()
@@ -276,18 +242,18 @@ private slots:
     {
         QFETCH(QString, focus);
         QFETCH(int, key);
-        form_->c1.SetChecked(true);
-        control<QLineEdit>("Edit1")->setText("7");
-        control<QLineEdit>("Edit2")->setText("9");
-        QWidget* widget = window_->Control(focus.toStdString());
+        f_.form->c1.SetChecked(true);
+        f_.Control<QLineEdit>("Edit1")->setText("7");
+        f_.Control<QLineEdit>("Edit2")->setText("9");
+        QWidget* widget = f_.window->Control(focus.toStdString());
         widget->setFocus();
         QTest::keyClick(widget, Qt::Key(key));
-        QCOMPARE(shownBits(), 2);
-        QCOMPARE(form_->Edit1.Text(), "7");
-        QCOMPARE(form_->Edit2.Text(), "9");
-        QVERIFY(window_->isVisible());
-        QCOMPARE(app_->terminateRequests, 0);
-        QVERIFY(app_->messages.empty());
+        QCOMPARE(f_.FormBits(), 2);
+        QCOMPARE(f_.form->Edit1.Text(), "7");
+        QCOMPARE(f_.form->Edit2.Text(), "9");
+        QVERIFY(f_.window->isVisible());
+        QCOMPARE(f_.app->terminateRequests, 0);
+        QVERIFY(f_.app->messages.empty());
     }
 
     void noCaptionHasAnAccelerator()
@@ -298,36 +264,36 @@ private slots:
 
     void clickOnIndicatorTicksTheBitAndTakesFocus()
     {
-        auto* c5 = control<QCheckBox>("c5");
+        auto* c5 = f_.Control<QCheckBox>("c5");
         QTest::mouseClick(c5, Qt::LeftButton, {}, IndicatorCentre(c5));
-        QCOMPARE(shownBits(), 32);
-        QCOMPARE(control<QLineEdit>("Edit1")->text(), "032");
-        QCOMPARE(control<QLineEdit>("Edit2")->text(), "20");
+        QCOMPARE(f_.FormBits(), 32);
+        QCOMPARE(f_.Control<QLineEdit>("Edit1")->text(), "032");
+        QCOMPARE(f_.Control<QLineEdit>("Edit2")->text(), "20");
         QCOMPARE(QApplication::focusWidget(), c5);
         QTest::mouseClick(c5, Qt::LeftButton, {}, IndicatorCentre(c5));
-        QCOMPARE(shownBits(), 0);
-        QCOMPARE(control<QLineEdit>("Edit1")->text(), "000");
+        QCOMPARE(f_.FormBits(), 0);
+        QCOMPARE(f_.Control<QLineEdit>("Edit1")->text(), "000");
     }
 
     void clickOnButtonTakesFocus()
     {
-        auto* button1 = control<QPushButton>("Button1");
-        form_->c0.SetChecked(true);
+        auto* button1 = f_.Control<QPushButton>("Button1");
+        f_.form->c0.SetChecked(true);
         QTest::mouseClick(button1, Qt::LeftButton);
         QCOMPARE(QApplication::focusWidget(), button1);
-        QCOMPARE(shownBits(), 0);
+        QCOMPARE(f_.FormBits(), 0);
     }
 
     void handlersDriveTheWidgets()
     {
-        form_->Edit2.SetText("c3");
-        QCOMPARE(control<QLineEdit>("Edit2")->text(), "c3");
-        form_->Button5.Click();
-        QCOMPARE(control<QLineEdit>("Edit1")->text(), "195");
-        QCOMPARE(control<QLineEdit>("Edit2")->text(), "C3");
+        f_.form->Edit2.SetText("c3");
+        QCOMPARE(f_.Control<QLineEdit>("Edit2")->text(), "c3");
+        f_.form->Button5.Click();
+        QCOMPARE(f_.Control<QLineEdit>("Edit1")->text(), "195");
+        QCOMPARE(f_.Control<QLineEdit>("Edit2")->text(), "C3");
         for (int n = 0; n < 8; ++n)
-            QCOMPARE(control<QCheckBox>(qPrintable("c" + QString::number(n)))->isChecked(), bool(0xC3 >> n & 1));
-        QCOMPARE(control<QLabel>("Label3")->text(), "11000011");
+            QCOMPARE(f_.Control<QCheckBox>(qPrintable("c" + QString::number(n)))->isChecked(), bool(0xC3 >> n & 1));
+        QCOMPARE(f_.Control<QLabel>("Label3")->text(), "11000011");
     }
 
     void maxLengthLimitsTypingAndPasting_data()
@@ -347,8 +313,8 @@ private slots:
         QFETCH(QString, edit);
         QFETCH(QString, typed);
         QFETCH(QString, kept);
-        auto* line = control<QLineEdit>(qPrintable(edit));
-        TEdit& model = edit == "Edit1" ? form_->Edit1 : form_->Edit2;
+        auto* line = f_.Control<QLineEdit>(qPrintable(edit));
+        TEdit& model = edit == "Edit1" ? f_.form->Edit1 : f_.form->Edit2;
 
         line->setFocus();
         line->selectAll();
@@ -365,31 +331,31 @@ private slots:
 
     void handlerTextIsNotCut()
     {
-        auto* edit1 = control<QLineEdit>("Edit1");
-        form_->Edit1.SetText("-2147483648");
+        auto* edit1 = f_.Control<QLineEdit>("Edit1");
+        f_.form->Edit1.SetText("-2147483648");
         QCOMPARE(edit1->text(), "-2147483648");
-        form_->Button4.Click();
-        QCOMPARE(form_->Edit1.Text(), "-2147483648");
+        f_.form->Button4.Click();
+        QCOMPARE(f_.form->Edit1.Text(), "-2147483648");
 
         // Typing cannot lengthen it; once it is short again the limit is back.
         edit1->setFocus();
         edit1->end(false);
         Type(edit1, "9");
-        QCOMPARE(form_->Edit1.Text(), "-2147483648");
+        QCOMPARE(f_.form->Edit1.Text(), "-2147483648");
         edit1->selectAll();
         Type(edit1, "12345");
-        QCOMPARE(form_->Edit1.Text(), "123");
+        QCOMPARE(f_.form->Edit1.Text(), "123");
     }
 
     void smallWindowScrollsFocusIntoView()
     {
-        auto* area = window_->findChild<QScrollArea*>();
+        auto* area = f_.window->findChild<QScrollArea*>();
         QVERIFY(area);
         QVERIFY(!area->horizontalScrollBar()->isVisible());
-        window_->resize(120, 60);
+        f_.window->resize(120, 60);
         QTRY_VERIFY(area->horizontalScrollBar()->isVisible());
         QVERIFY(area->verticalScrollBar()->isVisible());
-        auto* button2 = control<QPushButton>("Button2");
+        auto* button2 = f_.Control<QPushButton>("Button2");
         QCOMPARE(button2->geometry(), QRect(216, 128, 75, 25)); // nothing moves or stretches
 
         button2->setFocus();

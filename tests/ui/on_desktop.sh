@@ -5,10 +5,8 @@
 # has no accessibility. Usage: on_desktop.sh PROGRAM [ARGUMENTS]
 set -euo pipefail
 
-if [ "${BITCONV_OWN_BUS:-}" != 1 ]; then
-    exec env BITCONV_OWN_BUS=1 dbus-run-session -- "$0" "$@"
-fi
-
+# A session bus of its own, for the accessibility bus.
+own_session_bus=1
 . "$(dirname "$0")/../app/x_session.sh"
 start_x wm
 /usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/atspi.log" 2>&1 &
