@@ -12,7 +12,11 @@ pids=()
 cleanup() {
     # Only what is still ours: the number of an ended process may be reused.
     for pid in "${pids[@]}"; do
-        [ "$(ps -o ppid= -p "$pid" 2>/dev/null | tr -d ' ')" = "$$" ] && kill "$pid" 2>/dev/null || true
+        local stat ppid
+        stat=$(cat "/proc/$pid/stat" 2>/dev/null) || continue
+        stat=${stat##*) } # after the command name: state, then the parent's number
+        read -r _ ppid _ <<<"$stat"
+        [ "$ppid" = "$$" ] && kill "$pid" 2>/dev/null || true
     done
     rm -rf "$runtime"
 }

@@ -13,7 +13,11 @@ pids=()
 # belong to a process of another test.
 kill_ours() {
     for pid in "$@"; do
-        [ "$(ps -o ppid= -p "$pid" 2>/dev/null | tr -d ' ')" = "$$" ] && kill "$pid" 2>/dev/null || true
+        local stat ppid
+        stat=$(cat "/proc/$pid/stat" 2>/dev/null) || continue
+        stat=${stat##*) } # after the command name: state, then the parent's number
+        read -r _ ppid _ <<<"$stat"
+        [ "$ppid" = "$$" ] && kill "$pid" 2>/dev/null || true
     done
 }
 cleanup() {
