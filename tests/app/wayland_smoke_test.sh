@@ -6,21 +6,9 @@
 set -euo pipefail
 
 bitconv=$1
-runtime=$(mktemp -d)
+. "$(dirname "$0")/x_session.sh" # its helpers; no X server is started
+runtime=$work
 chmod 700 "$runtime"
-pids=()
-cleanup() {
-    # Only what is still ours: the number of an ended process may be reused.
-    for pid in "${pids[@]}"; do
-        local stat ppid
-        stat=$(cat "/proc/$pid/stat" 2>/dev/null) || continue
-        stat=${stat##*) } # after the command name: state, then the parent's number
-        read -r _ ppid _ <<<"$stat"
-        [ "$ppid" = "$$" ] && kill "$pid" 2>/dev/null || true
-    done
-    rm -rf "$runtime"
-}
-trap cleanup EXIT
 fail() { echo "FAIL: $*" >&2; tail -n 20 "$runtime/bitconv.log" >&2 || true; exit 1; }
 
 export XDG_RUNTIME_DIR=$runtime

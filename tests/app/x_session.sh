@@ -1,5 +1,6 @@
-# Helpers for tests that run the real program in a real X server: sourced by
-# the test scripts. Everything started here ends with the script.
+# Helpers for tests that run the real program, most of them in a real X
+# server: sourced by the test scripts. Everything started here ends with the
+# script.
 
 # A script that sets own_session_bus=1 before sourcing this runs itself again
 # under a session bus of its own.
