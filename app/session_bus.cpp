@@ -3,6 +3,7 @@
 #include <QtGlobal>
 
 #ifdef Q_OS_UNIX
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -17,29 +18,30 @@
 namespace bitconv {
 namespace {
 
-// The value of `key` in one "unix:key=value,..." address, %-escapes decoded.
+// The value of `key` in one "unix:key=value,key=value" address, with its
+// %-escapes decoded; empty when the address has no such key.
 std::string AddressValue(std::string_view address, std::string_view key)
 {
-    std::size_t at = address.find(':');
-    while (at != std::string_view::npos) {
-        const std::string_view rest = address.substr(at + 1);
-        const std::size_t end = rest.find(',');
-        const std::string_view pair = rest.substr(0, end);
-        if (pair.substr(0, key.size()) == key && pair.size() > key.size() && pair[key.size()] == '=') {
+    std::string_view pairs = address.substr(address.find(':') + 1);
+    while (!pairs.empty()) {
+        const std::size_t comma = pairs.find(',');
+        const std::string_view pair = pairs.substr(0, comma);
+        if (pair.size() > key.size() && pair.substr(0, key.size()) == key && pair[key.size()] == '=') {
             std::string value;
-            const std::string_view raw = pair.substr(key.size() + 1);
-            for (std::size_t i = 0; i < raw.size(); ++i) {
-                if (raw[i] == '%' && i + 2 < raw.size()) {
-                    value.push_back(
-                        static_cast<char>(std::strtol(std::string(raw.substr(i + 1, 2)).c_str(), nullptr, 16)));
+            for (std::size_t i = key.size() + 1; i < pair.size(); ++i) {
+                unsigned char escaped = 0;
+                const char* hex = pair.data() + i + 1;
+                if (pair[i] == '%' && i + 2 < pair.size() &&
+                    std::from_chars(hex, hex + 2, escaped, 16).ptr == hex + 2) {
+                    value.push_back(static_cast<char>(escaped));
                     i += 2;
                 } else {
-                    value.push_back(raw[i]);
+                    value.push_back(pair[i]);
                 }
             }
             return value;
         }
-        at = end == std::string_view::npos ? std::string_view::npos : at + 1 + end;
+        pairs.remove_prefix(comma == std::string_view::npos ? pairs.size() : comma + 1);
     }
     return {};
 }

@@ -1,8 +1,8 @@
 #include "startup_guard.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
-#include <QStringList>
 #include <QtGlobal>
 
 #include <cmath>

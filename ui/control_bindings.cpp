@@ -15,8 +15,6 @@
 namespace bitconv {
 namespace {
 
-QString ToQString(const std::string& text) { return QString::fromStdString(text); }
-
 // A binding of one control of class C to one widget of class W.
 template <typename C, typename W>
 class Binding : public ControlBinding {

@@ -11,14 +11,22 @@
 #include "controls.h"
 
 #include <QObject>
+#include <QString>
 
 #include <functional>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 class QWidget;
 
 namespace bitconv {
+
+// The form's texts are UTF-8.
+inline QString ToQString(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 class ControlBinding;
 

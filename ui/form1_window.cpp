@@ -18,8 +18,6 @@ namespace {
 // The family the layout is designed in; Linux does not have it.
 constexpr std::string_view kLayoutFamily = "MS Sans Serif";
 
-QString ToQString(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-
 QWidget* CreateWidget(const ControlLayout& c, QWidget* parent)
 {
     switch (c.kind) {
@@ -120,15 +118,15 @@ void TForm1Window::BuildControls()
 void TForm1Window::BindControls()
 {
     // In declaration order, which is also the order of settled updates.
-    for (TControl* control : form_.Controls()) Bind(*control, widgets_.value(ToQString(control->Name())), updates_);
+    for (TControl* control : form_.Controls()) Bind(*control, Control(control->Name()), updates_);
 }
 
 // Each bit box tells its weight, on hover and to a screen reader.
 void TForm1Window::DescribeBits()
 {
     for (int bit = 0; bit < 8; ++bit) {
-        QWidget* box = widgets_.value(ToQString(form_.Bit(bit).Name()));
-        const QString text = QString::fromStdString(BitWeightText(bit));
+        QWidget* box = Control(form_.Bit(bit).Name());
+        const QString text = ToQString(BitWeightText(bit));
         box->setToolTip(text);
         box->setAccessibleDescription(text);
     }
@@ -141,9 +139,9 @@ void TForm1Window::DescribeValue()
     int value = 0;
     for (int bit = 0; bit < 8; ++bit)
         if (form_.Bit(bit).Checked()) value |= 1 << bit;
-    const QString text = QString::fromStdString(OtherFormsText(value));
+    const QString text = ToQString(OtherFormsText(value));
     for (const TEdit* edit : {&form_.Edit1, &form_.Edit2}) {
-        QWidget* field = widgets_.value(ToQString(edit->Name()));
+        QWidget* field = Control(edit->Name());
         if (field->accessibleDescription() == text) continue;
         field->setToolTip(text);
         field->setAccessibleDescription(text);
