@@ -36,9 +36,7 @@ start() {
     pids+=($pid)
 }
 ends_with() { # ends_with CODE SECONDS WHAT
-    timeout "$2" tail --pid="$pid" -f /dev/null || fail "$3: still running after $2 s"
-    exit_code=0
-    wait "$pid" || exit_code=$?
+    EXIT_SECONDS=$2 wait_for_exit "$pid"
     check "$3: exit code" "$exit_code" "$1"
 }
 

@@ -10,12 +10,9 @@ here=$(dirname "$0")
 own_session_bus=1
 . "$here/x_session.sh"
 start_x
+start_accessibility # on for this program whatever the desktop's setting
 
-/usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/atspi.log" 2>&1 &
-pids+=($!)
-
-# Accessibility is on for this program whatever the desktop's setting.
-QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$bitconv" >"$work/bitconv.log" 2>&1 &
+"$bitconv" >"$work/bitconv.log" 2>&1 &
 pid=$!
 pids+=($pid)
 

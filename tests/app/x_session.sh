@@ -97,8 +97,9 @@ wait_for_exit() {
     wait "$1" || exit_code=$?
 }
 
-# The accessibility bus, for locate_controls. Needs a session bus of the
-# test's own: the test script runs itself under dbus-run-session.
+# The accessibility bus, with accessibility on for the programs started
+# after it whatever the desktop's setting, as a screen reader has it. Needs a
+# session bus of the test's own (own_session_bus=1).
 start_accessibility() {
     /usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/atspi.log" 2>&1 &
     pids+=($!)

@@ -62,14 +62,6 @@ class Form1WindowAnnouncementsTest : public QObject {
     WindowFixture f_;
     std::vector<ValueAnnouncement> heard_;
 
-    // Tab into the field, which selects its text, and type over it.
-    void typeInto(const QString& field, const QString& text)
-    {
-        auto* edit = f_.Control<QLineEdit>(field);
-        edit->setFocus(Qt::TabFocusReason);
-        QTest::keyClicks(edit, text);
-    }
-
 private slots:
     void initTestCase()
     {
@@ -116,10 +108,10 @@ private slots:
         QFETCH(QString, action);
         QFETCH(QString, heard);
         if (action == "Button1") { // something to clear
-            typeInto("Edit1", before.mid(4));
+            f_.TypeOver("Edit1", before.mid(4));
             f_.Control<QPushButton>("Button4")->click();
         } else if (!before.isEmpty()) {
-            typeInto(before.startsWith("dec") ? "Edit1" : "Edit2", before.mid(4));
+            f_.TypeOver(before.startsWith("dec") ? "Edit1" : "Edit2", before.mid(4));
         }
 
         announcements = &heard_;

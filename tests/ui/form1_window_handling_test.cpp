@@ -50,15 +50,6 @@ class Form1WindowHandlingTest : public QObject {
 
     WindowFixture f_;
 
-    // Tab into the field, which selects its text, and type over it.
-    QLineEdit* typeInto(const QString& field, const QString& text)
-    {
-        auto* edit = f_.Control<QLineEdit>(field);
-        edit->setFocus(Qt::TabFocusReason);
-        QTest::keyClicks(edit, text);
-        return edit;
-    }
-
 private slots:
     void init() { f_.Open(); }
 
@@ -118,7 +109,7 @@ private slots:
 
     void undoFromTheContextMenu()
     {
-        auto* edit = typeInto("Edit1", "12");
+        auto* edit = f_.TypeOver("Edit1", "12");
         QTest::keyClick(edit, Qt::Key_Backspace);
         std::unique_ptr<QMenu> menu(edit->createStandardContextMenu());
         QAction* undo = menu->actions().value(0);
@@ -130,7 +121,7 @@ private slots:
 
     void pasteReplacesTheSelectionWithinTheLimit()
     {
-        auto* edit = typeInto("Edit1", "123");
+        auto* edit = f_.TypeOver("Edit1", "123");
         QApplication::clipboard()->setText("45");
         QTest::keyClick(edit, Qt::Key_Home);
         QTest::keyClick(edit, Qt::Key_Right, Qt::ShiftModifier);
@@ -142,7 +133,7 @@ private slots:
 
     void handlerTextIsShownWholeAndTypingCannotLengthenIt()
     {
-        auto* edit = typeInto("Edit1", "5");
+        auto* edit = f_.TypeOver("Edit1", "5");
         f_.form->Edit1.SetText("-2147483648");
         QCOMPARE(edit->text(), "-2147483648");
         edit->end(false);

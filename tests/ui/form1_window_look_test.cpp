@@ -199,16 +199,12 @@ private slots:
         QTest::keyClick(f_.Control<QCheckBox>("c0"), Qt::Key_Space);
         described("Dwójkowo: 1000 0001, ze znakiem: -127");
 
-        auto* edit1 = f_.Control<QLineEdit>("Edit1");
-        edit1->setFocus(Qt::TabFocusReason);
-        QTest::keyClicks(edit1, "5"); // typed, not converted: the bits have not changed
+        f_.TypeOver("Edit1", "5"); // typed, not converted: the bits have not changed
         described("Dwójkowo: 1000 0001, ze znakiem: -127");
         QTest::mouseClick(f_.Control<QPushButton>("Button4"), Qt::LeftButton);
         described("Dwójkowo: 0000 0101, ze znakiem: 5");
 
-        auto* edit2 = f_.Control<QLineEdit>("Edit2");
-        edit2->setFocus(Qt::TabFocusReason);
-        QTest::keyClicks(edit2, "80");
+        f_.TypeOver("Edit2", "80");
         QTest::mouseClick(f_.Control<QPushButton>("Button5"), Qt::LeftButton);
         described("Dwójkowo: 1000 0000, ze znakiem: -128");
         QTest::mouseClick(f_.Control<QPushButton>("Button1"), Qt::LeftButton);

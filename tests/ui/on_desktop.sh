@@ -9,9 +9,8 @@ set -euo pipefail
 own_session_bus=1
 . "$(dirname "$0")/../app/x_session.sh"
 start_x wm
-/usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/atspi.log" 2>&1 &
-pids+=($!)
+start_accessibility
 
 rc=0
-QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$@" || rc=$?
+QT_QPA_PLATFORM=xcb "$@" || rc=$?
 exit "$rc"

@@ -5,6 +5,7 @@
 #include "recording_application.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QtTest>
 
 #include <memory>
@@ -37,6 +38,15 @@ public:
         auto* w = qobject_cast<W*>(window->Control(name.toStdString()));
         if (!w) qFatal("no control %s", qPrintable(name));
         return w;
+    }
+
+    // Tabs into the named field, which selects its text, and types over it.
+    QLineEdit* TypeOver(const QString& field, const QString& text) const
+    {
+        auto* edit = Control<QLineEdit>(field);
+        edit->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(edit, text);
+        return edit;
     }
 
     // The bits the form holds, bit n in place n.
