@@ -1,36 +1,65 @@
 #!/usr/bin/env bash
-# Builds the .deb, unpacks it into a temporary root, checks that every part
-# is where the desktop looks for it and that the control fields are right,
+# Builds the Debian package as Debian builds it (dpkg-buildpackage in a copy
+# of the source tree), checks it with lintian and hardening-check, unpacks
+# it and checks that every part is where the desktop and man look for it,
 # then starts the unpacked binary under Xvfb and ends it with "Zakończ".
-# Usage: deb_package_test.sh BUILD_DIR APP_ID
+# The package stays in BUILD_DIR/deb for the autopkgtests.
+# Usage: deb_package_test.sh SOURCE_DIR BUILD_DIR APP_ID
 set -euo pipefail
 
-build=$(cd "$1" && pwd)
-id=$2
+source_dir=$(cd "$1" && pwd)
+build=$(cd "$2" && pwd)
+id=$3
 # A session bus of its own, for the accessibility bus that finds the controls.
 own_session_bus=1
 . "$(dirname "$0")/x_session.sh"
 
-(cd "$work" && cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/pkg" >"$work/cpack.log" 2>&1) ||
-    { cat "$work/cpack.log" >&2; fail "cpack"; }
-deb=$(ls "$work"/pkg/*.deb)
+# The tracked files as they stand in the work tree, and nothing built.
+out="$build/deb"
+rm -rf "$out"
+mkdir -p "$out/src"
+(cd "$source_dir" && git ls-files -z --cached --others --exclude-standard |
+    xargs -0 sh -c 'for f; do [ -e "$f" ] && printf "%s\0" "$f"; done' sh |
+    tar --null -cf - -T -) | tar -xf - -C "$out/src"
+(cd "$out/src" && dpkg-buildpackage -us -uc -b >"$out/build.log" 2>&1) ||
+    { tail -n 40 "$out/build.log" >&2; fail "dpkg-buildpackage"; }
+deb=$(ls "$out"/bitconv_*.deb)
 echo "ok: built $(basename "$deb")"
+
+# No error, no warning, and no hardening tag at any level.
+lintian --fail-on error,warning --pedantic -E -I "$out"/bitconv_*.changes >"$out/lintian.log" 2>&1 ||
+    { cat "$out/lintian.log" >&2; fail "lintian"; }
+if grep -E '^[EWIP]: .*hardening' "$out/lintian.log"; then fail "lintian names missing hardening"; fi
+echo "ok: lintian: $(grep -cE '^[EWIPX]: ' "$out/lintian.log" || true) tags"
+sed 's/^/  /' "$out/lintian.log" | grep -E '^  [EWIPX]: ' || true
+
+root="$work/root"
+dpkg-deb -x "$deb" "$root"
+# Debian 12's C start files carry no CET note, so control-flow protection
+# cannot be marked on any program built there; every other feature must be.
+hardening-check --nocfprotection "$root/usr/bin/bitconv" >"$work/hardening" || { cat "$work/hardening" >&2; fail "hardening-check"; }
+for feature in "Position Independent Executable" "Stack protected" "Fortify Source functions" \
+               "Read-only relocations" "Immediate binding"; do
+    grep -q "^ $feature: yes" "$work/hardening" || fail "hardening: $(grep "$feature" "$work/hardening")"
+done
+echo "ok: hardened:"
+sed 's/^/  /' "$work/hardening"
 
 field() { dpkg-deb -f "$deb" "$1"; }
 check "Section" "$(field Section)" "utils"
-[ -n "$(field Maintainer)" ] || fail "no Maintainer"
+[ -z "$(field Homepage)" ] || fail "Homepage names $(field Homepage)"
 depends=$(field Depends)
 for package in libqt6widgets6 fonts-liberation qt6-translations-l10n; do
     [[ $depends == *"$package"* ]] || fail "Depends lacks $package: $depends"
 done
 echo "ok: Depends: $(field Depends)"
 
-root="$work/root"
-dpkg-deb -x "$deb" "$root"
 for path in usr/bin/bitconv \
             "usr/share/applications/$id.desktop" \
             "usr/share/metainfo/$id.metainfo.xml" \
             "usr/share/icons/hicolor/scalable/apps/$id.svg" \
+            usr/share/man/man1/bitconv.1.gz \
+            usr/share/man/pl/man1/bitconv.1.gz \
             usr/share/doc/bitconv/copyright; do
     [ -f "$root/$path" ] || fail "missing /$path"
 done
@@ -42,6 +71,8 @@ done
 [ -x "$root/usr/bin/bitconv" ] || fail "bitconv not executable"
 grep -q "^Icon=$id\$" "$root/usr/share/applications/$id.desktop" || fail "desktop entry names another icon"
 grep -q '^License: MIT$' "$root/usr/share/doc/bitconv/copyright" || fail "copyright file names no MIT licence"
+grep -q 'http' "$root/usr/share/metainfo/$id.metainfo.xml" && fail "the metainfo names a web address"
+zcat "$root/usr/share/man/pl/man1/bitconv.1.gz" | grep -q '^\.SH OPIS' || fail "the Polish manual page is not Polish"
 echo "ok: every file in place"
 
 start_x wm

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs into a temporary root and validates the desktop entry and the
-# AppStream metainfo as installed: no error and no warning.
+# AppStream metainfo as installed (no error and no warning), and renders the
+# manual pages without a warning.
 # Usage: desktop_files_test.sh BUILD_DIR APP_ID
 set -euo pipefail
 
@@ -19,4 +20,10 @@ appstreamcli validate --no-net "$root/usr/share/metainfo/$id.metainfo.xml" >"$ro
     { cat "$root/as.log" >&2; echo "FAIL: appstreamcli validate" >&2; exit 1; }
 if grep -E '^[EW]:' "$root/as.log"; then echo "FAIL: metainfo has errors or warnings" >&2; exit 1; fi
 echo "ok: metainfo valid"
+for page in man1/bitconv.1 pl/man1/bitconv.1; do
+    [ -f "$root/usr/share/man/$page" ] || { echo "FAIL: no manual page $page" >&2; exit 1; }
+    warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l "$root/usr/share/man/$page" 2>&1 >/dev/null)
+    [ -z "$warnings" ] || { echo "FAIL: $page: $warnings" >&2; exit 1; }
+    echo "ok: $page renders without a warning"
+done
 echo "1 passed, 0 failed"

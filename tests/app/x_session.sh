@@ -122,3 +122,15 @@ click_control() { # click_control NAME [CLICKS]
     done <"$work/controls"
     fail "no control named '$1'"
 }
+
+# Waits up to 5 seconds until field NAME of the running program APP reads
+# TEXT, as a screen reader reads it.
+expect_field() { # expect_field APP NAME TEXT
+    local text
+    for _ in $(seq 50); do
+        text=$(/usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/read_field.py" "$1" "$2") || fail "$2 not readable"
+        [ "$text" = "$3" ] && break
+        sleep 0.1
+    done
+    check "$2" "$text" "$3"
+}
