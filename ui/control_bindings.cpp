@@ -9,8 +9,6 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
-#include <stdexcept>
-#include <string>
 
 namespace bitconv {
 namespace {
@@ -105,33 +103,26 @@ public:
     void Show() override {} // nothing changes in a group box
 };
 
+// The control's class matches its layout row's kind: each member of the form
+// is made from its own row, checked when the form compiles. The widget is made
+// from the same row by the window.
 template <typename B, typename C, typename W>
-std::unique_ptr<ControlBinding> Make(TControl& control, QWidget* widget, SettledUpdates& updates, const char* kindName)
+std::unique_ptr<ControlBinding> Make(TControl& control, QWidget* widget, SettledUpdates& updates)
 {
-    auto* typedControl = dynamic_cast<C*>(&control);
-    auto* typedWidget = qobject_cast<W*>(widget);
-    if (!typedControl || !typedWidget) {
-        const std::string name(control.Name());
-        const std::string what = !typedControl ? "the form's control is of another class"
-                                 : widget      ? std::string("its widget is a ") + widget->metaObject()->className()
-                                               : "it has no widget";
-        throw std::logic_error("control " + name + ": its layout row says " + kindName + ", but " + what);
-    }
-    return std::make_unique<B>(*typedControl, typedWidget, updates);
+    Q_ASSERT(qobject_cast<W*>(widget));
+    return std::make_unique<B>(static_cast<C&>(control), static_cast<W*>(widget), updates);
 }
 
 std::unique_ptr<ControlBinding> MakeBinding(TControl& control, QWidget* widget, SettledUpdates& updates)
 {
     switch (control.Layout().kind) {
-    case ControlKind::CheckBox:
-        return Make<CheckBoxBinding, TCheckBox, QCheckBox>(control, widget, updates, "check box");
-    case ControlKind::Edit: return Make<EditBinding, TEdit, QLineEdit>(control, widget, updates, "edit");
-    case ControlKind::Label: return Make<LabelBinding, TLabel, QLabel>(control, widget, updates, "label");
-    case ControlKind::Button: return Make<ButtonBinding, TButton, QPushButton>(control, widget, updates, "button");
-    case ControlKind::GroupBox:
-        return Make<GroupBoxBinding, TGroupBox, QGroupBox>(control, widget, updates, "group box");
+    case ControlKind::CheckBox: return Make<CheckBoxBinding, TCheckBox, QCheckBox>(control, widget, updates);
+    case ControlKind::Edit: return Make<EditBinding, TEdit, QLineEdit>(control, widget, updates);
+    case ControlKind::Label: return Make<LabelBinding, TLabel, QLabel>(control, widget, updates);
+    case ControlKind::Button: return Make<ButtonBinding, TButton, QPushButton>(control, widget, updates);
+    case ControlKind::GroupBox: return Make<GroupBoxBinding, TGroupBox, QGroupBox>(control, widget, updates);
     }
-    throw std::logic_error("control " + std::string(control.Name()) + ": unknown kind");
+    return nullptr;
 }
 
 } // namespace

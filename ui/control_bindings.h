@@ -85,9 +85,8 @@ public:
     bool pending = false;
 };
 
-// Binds `control` to `widget` by the kind its layout row gives. Throws
-// std::logic_error, naming the control, when the control's class or the
-// widget's class does not match that kind.
+// Binds `control` to `widget`, a widget made from the control's own layout
+// row, by the kind that row gives.
 ControlBinding& Bind(TControl& control, QWidget* widget, SettledUpdates& updates);
 
 } // namespace bitconv

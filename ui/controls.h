@@ -1,6 +1,6 @@
 // A small control layer with the semantics the form's handlers rely on,
-// independent of any window toolkit. A view shows these controls and feeds
-// the user's actions back in; the controls hold the state.
+// independent of any window toolkit. The controls hold the form's state; a
+// view shows them and feeds the user's actions back in.
 #pragma once
 
 #include "form1_layout.h"
@@ -29,7 +29,7 @@ public:
     std::string_view Name() const { return layout_.name; }
 
     // Runs after every change of the control's state, so that a view can
-    // show it; the view never holds state of its own.
+    // show it.
     std::function<void()> OnChange;
 
 protected:

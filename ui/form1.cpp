@@ -30,14 +30,14 @@ TForm1::TForm1(TApplicationServices& application)
       bits_{&c0, &c1, &c2, &c3, &c4, &c5, &c6, &c7}
 #undef FROM_LAYOUT
 {
-    c0.OnClick = [this](TObject* s) { c0Click(s); };
-    c1.OnClick = [this](TObject* s) { c1Click(s); };
-    c2.OnClick = [this](TObject* s) { c2Click(s); };
-    c3.OnClick = [this](TObject* s) { c3Click(s); };
-    c4.OnClick = [this](TObject* s) { c4Click(s); };
-    c5.OnClick = [this](TObject* s) { c5Click(s); };
-    c6.OnClick = [this](TObject* s) { c6Click(s); };
-    c7.OnClick = [this](TObject* s) { c7Click(s); };
+    using Handler = void (TForm1::*)(TObject*);
+    constexpr std::array<Handler, 8> bitHandlers = {&TForm1::c0Click, &TForm1::c1Click, &TForm1::c2Click,
+                                                    &TForm1::c3Click, &TForm1::c4Click, &TForm1::c5Click,
+                                                    &TForm1::c6Click, &TForm1::c7Click};
+    for (int bit = 0; bit < 8; ++bit)
+        Bit(bit).OnClick = [this, handler = bitHandlers[static_cast<std::size_t>(bit)]](TObject* s) {
+            (this->*handler)(s);
+        };
     Button1.OnClick = [this](TObject* s) { Button1Click(s); };
     Button2.OnClick = [this](TObject* s) { Button2Click(s); };
     Button3.OnClick = [this](TObject* s) { Button3Click(s); };
@@ -45,18 +45,23 @@ TForm1::TForm1(TApplicationServices& application)
     Button5.OnClick = [this](TObject* s) { Button5Click(s); };
 }
 
+int TForm1::Value() const
+{
+    int value = 0;
+    for (int bit = 7; bit >= 0; --bit)
+        if (Bit(bit).Checked()) value += 1 << bit;
+    return value;
+}
+
 void TForm1::Button3Click(TObject*)
 {
     Edit1.SetText("");
-    for (int bit = 7; bit >= 0; --bit)
-        if (Bit(bit).Checked()) sum_ += 1 << bit;
-
-    const std::string digits = IntegerToDecimal(sum_);
-    if (sum_ < 10) Edit1.SetText("00" + digits);
-    if (sum_ > 9 && sum_ < 100) Edit1.SetText("0" + digits);
-    if (sum_ >= 100) Edit1.SetText(digits);
-    Edit2.SetText(IntegerToHex(sum_, 2));
-    sum_ = 0;
+    const int sum = Value();
+    const std::string digits = IntegerToDecimal(sum);
+    if (sum < 10) Edit1.SetText("00" + digits);
+    if (sum > 9 && sum < 100) Edit1.SetText("0" + digits);
+    if (sum >= 100) Edit1.SetText(digits);
+    Edit2.SetText(IntegerToHex(sum, 2));
 }
 
 void TForm1::c0Click(TObject* Sender) { Button3Click(Sender); }
@@ -81,14 +86,11 @@ void TForm1::Button4Click(TObject*)
 {
     try {
         const std::int32_t value = TextToInteger(Edit1.Text());
+        // The eight low bits as digits, bit 7 first. Every change of a box
+        // recomputes both texts at once, so the bits are read from Label3,
+        // which the recompute leaves alone: each box set once, bit 7 first.
         Label3.SetCaption(BinaryDigits(value, 7));
-        // Every change of a box recomputes both texts at once, so each
-        // position is read from Label3, which the recompute leaves alone.
-        for (std::size_t p = 1; p <= 8; ++p) {
-            TCheckBox& box = Bit(static_cast<int>(8 - p));
-            if (Label3.Caption().substr(p - 1, 1) == "1") box.SetChecked(true);
-            if (Label3.Caption().substr(p - 1, 1) == "0") box.SetChecked(false);
-        }
+        for (int bit = 7; bit >= 0; --bit) Bit(bit).SetChecked(Label3.Caption()[static_cast<std::size_t>(7 - bit)] == '1');
     } catch (...) {
         application_.ShowMessage(kNumberFormatMessage);
     }

@@ -1,8 +1,9 @@
 // The main window's state and event handlers, without a window toolkit.
 //
 // The eight check boxes are the bits of one 8-bit value; Edit1 shows it in
-// decimal and Edit2 in hexadecimal. Every user action arrives as the OnClick
-// of a control, and the handlers below keep the three forms in step.
+// decimal and Edit2 in hexadecimal. A click on a box or a button arrives as
+// that control's OnClick, and the handlers below keep the three forms in
+// step; typing only changes a field's text, which a conversion reads.
 #pragma once
 
 #include "application_services.h"
@@ -56,10 +57,13 @@ public:
     TCheckBox& Bit(int n) { return *bits_.at(static_cast<std::size_t>(n)); }
     const TCheckBox& Bit(int n) const { return *bits_.at(static_cast<std::size_t>(n)); }
 
+    // The value the boxes stand for, 0 to 255: the sum of the ticked boxes' weights.
+    int Value() const;
+
     // Recompute: writes both texts from the boxes as they stand.
     void Button3Click(TObject* Sender);
 
-    // Each bit's box runs the recompute.
+    // Each bit's box runs the recompute; the box of bit n is bound to the nth.
     void c0Click(TObject* Sender);
     void c1Click(TObject* Sender);
     void c2Click(TObject* Sender);
@@ -82,7 +86,6 @@ private:
     TApplicationServices& application_;
     std::array<TControl*, 27> controls_;
     std::array<TCheckBox*, 8> bits_; // index = bit number
-    int sum_ = 0;                    // the recompute's sum; 0 between recomputes
 };
 
 } // namespace bitconv

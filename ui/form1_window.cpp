@@ -136,10 +136,7 @@ void TForm1Window::DescribeBits()
 // settled; a description that did not change is not announced again.
 void TForm1Window::DescribeValue()
 {
-    int value = 0;
-    for (int bit = 0; bit < 8; ++bit)
-        if (form_.Bit(bit).Checked()) value |= 1 << bit;
-    const QString text = ToQString(OtherFormsText(value));
+    const QString text = ToQString(OtherFormsText(form_.Value()));
     for (const TEdit* edit : {&form_.Edit1, &form_.Edit2}) {
         QWidget* field = Control(edit->Name());
         if (field->accessibleDescription() == text) continue;

@@ -1,5 +1,7 @@
 // The main window in Qt: built from the stored layout, it shows the state of
-// a TForm1 and feeds every user action into it. It holds no state of its own.
+// a TForm1 and feeds every user action into it. The form's state lives in the
+// form; the window keeps only what showing it needs (the widgets, their
+// descriptions, whether the outer size has been fitted to the frame).
 #pragma once
 
 #include "control_bindings.h"

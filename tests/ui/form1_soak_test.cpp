@@ -45,8 +45,7 @@ TEST(FormSoak, RandomActionsMatchTheModel)
         case SoakAction::ConvertDecimal: form.Button4.Click(); break;
         case SoakAction::ConvertHex: form.Button5.Click(); break;
         }
-        int bits = 0;
-        for (int n = 0; n < 8; ++n) bits |= form.Bit(n).Checked() << n;
+        const int bits = form.Value();
         ASSERT_TRUE(bits == model.bits && form.Edit1.Text() == model.decimal && form.Edit2.Text() == model.hex &&
                     int(app.messages.size()) == model.messages)
             << "seed " << seed << ", step " << step << ": bits " << bits << "/" << model.bits << ", Edit1 '"

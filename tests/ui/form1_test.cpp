@@ -14,14 +14,6 @@ using bitconv::testing::RecordingApplication;
 
 namespace {
 
-int ShownBits(const TForm1& form)
-{
-    int bits = 0;
-    for (int n = 0; n < 8; ++n)
-        if (form.Bit(n).Checked()) bits |= 1 << n;
-    return bits;
-}
-
 // One user action, written as "tick N", "dec TEXT", "hex TEXT" (type into
 // Edit1 or Edit2; the text may be empty) or "press N" (Button N).
 void Perform(TForm1& form, const std::string& action)
@@ -68,7 +60,7 @@ protected:
 
 TEST_F(FormTest, StartsClear)
 {
-    EXPECT_EQ(ShownBits(form), 0);
+    EXPECT_EQ(form.Value(), 0);
     EXPECT_EQ(form.Edit1.Text(), "000");
     EXPECT_EQ(form.Edit2.Text(), "00");
     EXPECT_EQ(form.Label3.Caption(), "0x00");
@@ -185,7 +177,7 @@ TEST(FormScenarios, UserActionSequences)
             SCOPED_TRACE(step.action);
             const std::size_t messagesBefore = app.messages.size();
             Perform(form, step.action);
-            EXPECT_EQ(ShownBits(form), step.bits);
+            EXPECT_EQ(form.Value(), step.bits);
             EXPECT_EQ(form.Edit1.Text(), step.edit1);
             EXPECT_EQ(form.Edit2.Text(), step.edit2);
             ASSERT_EQ(app.messages.size() - messagesBefore, static_cast<std::size_t>(step.messages));
@@ -273,12 +265,12 @@ TEST_F(FormTest, FailureLeavesEveryControlAsItWas)
     form.Button4.Click(); // Label3 now holds a digit string
     form.Edit1.SetText("4x");
     form.Edit2.SetText("4x");
-    const int bits = ShownBits(form);
+    const int bits = form.Value();
     const std::string label3 = form.Label3.Caption();
 
     for (TButton* button : {&form.Button4, &form.Button5}) {
         button->Click();
-        EXPECT_EQ(ShownBits(form), bits);
+        EXPECT_EQ(form.Value(), bits);
         EXPECT_EQ(form.Edit1.Text(), "4x");
         EXPECT_EQ(form.Edit2.Text(), "4x");
         EXPECT_EQ(form.Label3.Caption(), label3);
@@ -291,7 +283,7 @@ TEST_F(FormTest, EndAsksToTerminateAndChangesNothing)
     form.c2.Toggle();
     form.Button2.Click();
     EXPECT_EQ(app.terminateRequests, 1);
-    EXPECT_EQ(ShownBits(form), 4);
+    EXPECT_EQ(form.Value(), 4);
     EXPECT_EQ(form.Edit1.Text(), "004");
     EXPECT_TRUE(app.messages.empty());
 }
@@ -302,7 +294,7 @@ TEST_F(FormTest, DecimalMinimumChangesNoBoxAndKeepsItsText)
 {
     form.Edit1.SetText("-2147483648");
     form.Button4.Click();
-    EXPECT_EQ(ShownBits(form), 0);
+    EXPECT_EQ(form.Value(), 0);
     EXPECT_EQ(form.Edit1.Text(), "-2147483648");
     EXPECT_EQ(form.Label3.Caption(), "00000000");
     EXPECT_TRUE(app.messages.empty());
@@ -337,7 +329,7 @@ TEST(FormProperty, DecimalAndHexEntryAgreeOnEveryValue)
                 form.Edit1.SetText(std::to_string(value));
                 form.Button4.Click();
             }
-            EXPECT_EQ(ShownBits(form), low);
+            EXPECT_EQ(form.Value(), low);
             EXPECT_EQ(form.Edit1.Text(), dec);
             EXPECT_EQ(form.Edit2.Text(), hex);
             EXPECT_TRUE(app.messages.empty());

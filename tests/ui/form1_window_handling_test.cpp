@@ -238,10 +238,10 @@ private slots:
         auto* c6 = f_.Control<QCheckBox>("c6");
         QCOMPARE(c6->size(), QSize(17, 17));
         QTest::mouseClick(c6, Qt::LeftButton, {}, corner);
-        QCOMPARE(f_.FormBits(), 64);
+        QCOMPARE(f_.form->Value(), 64);
         QCOMPARE(QApplication::focusWidget(), c6);
         QTest::mouseClick(c6, Qt::LeftButton, {}, corner);
-        QCOMPARE(f_.FormBits(), 0);
+        QCOMPARE(f_.form->Value(), 0);
         QCOMPARE(f_.form->Edit1.Text(), "000");
     }
 

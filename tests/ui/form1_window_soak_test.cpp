@@ -68,11 +68,9 @@ private slots:
             case SoakAction::ConvertHex: press(button("Button5")); break;
             }
 
-            int shown = 0, held = 0;
-            for (int n = 0; n < 8; ++n) {
-                shown |= boxes[n]->isChecked() << n;
-                held |= form.Bit(n).Checked() << n;
-            }
+            int shown = 0; // what the widgets show, bit n in place n
+            for (int n = 0; n < 8; ++n) shown |= boxes[n]->isChecked() << n;
+            const int held = form.Value();
             const QString where = QString("seed %1, step %2").arg(seed).arg(step);
             QVERIFY2(shown == model.bits && held == model.bits, qPrintable(where + " bits"));
             QVERIFY2(edit1->text() == QString::fromStdString(model.decimal) && form.Edit1.Text() == model.decimal,

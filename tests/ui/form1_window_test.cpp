@@ -142,7 +142,7 @@ private slots:
         QAccessibleInterface* a11y = QAccessible::queryAccessibleInterface(c4);
         QVERIFY(a11y->actionInterface());
         a11y->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
-        QCOMPARE(f_.FormBits(), 16);
+        QCOMPARE(f_.form->Value(), 16);
         QAccessibleInterface* edit = QAccessible::queryAccessibleInterface(f_.Control<QLineEdit>("Edit1"));
         QCOMPARE(edit->textInterface()->text(0, edit->textInterface()->characterCount()), "016");
     }
@@ -210,7 +210,7 @@ private slots:
         auto* button4 = f_.Control<QPushButton>("Button4");
         button4->setFocus();
         QTest::keyClick(button4, Qt::Key(key), key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
-        QCOMPARE(f_.FormBits(), 5);
+        QCOMPARE(f_.form->Value(), 5);
         QCOMPARE(f_.Control<QLineEdit>("Edit1")->text(), "005");
         QCOMPARE(f_.Control<QLineEdit>("Edit2")->text(), "05");
     }
@@ -219,7 +219,7 @@ private slots:
     {
         auto* c7 = f_.Control<QCheckBox>("c7");
         QTest::keyClick(c7, Qt::Key_Space);
-        QCOMPARE(f_.FormBits(), 128);
+        QCOMPARE(f_.form->Value(), 128);
         QCOMPARE(f_.Control<QLineEdit>("Edit1")->text(), "128");
         QCOMPARE(f_.Control<QLineEdit>("Edit2")->text(), "80");
     }
@@ -248,7 +248,7 @@ private slots:
         QWidget* widget = f_.window->Control(focus.toStdString());
         widget->setFocus();
         QTest::keyClick(widget, Qt::Key(key));
-        QCOMPARE(f_.FormBits(), 2);
+        QCOMPARE(f_.form->Value(), 2);
         QCOMPARE(f_.form->Edit1.Text(), "7");
         QCOMPARE(f_.form->Edit2.Text(), "9");
         QVERIFY(f_.window->isVisible());
@@ -266,12 +266,12 @@ private slots:
     {
         auto* c5 = f_.Control<QCheckBox>("c5");
         QTest::mouseClick(c5, Qt::LeftButton, {}, IndicatorCentre(c5));
-        QCOMPARE(f_.FormBits(), 32);
+        QCOMPARE(f_.form->Value(), 32);
         QCOMPARE(f_.Control<QLineEdit>("Edit1")->text(), "032");
         QCOMPARE(f_.Control<QLineEdit>("Edit2")->text(), "20");
         QCOMPARE(QApplication::focusWidget(), c5);
         QTest::mouseClick(c5, Qt::LeftButton, {}, IndicatorCentre(c5));
-        QCOMPARE(f_.FormBits(), 0);
+        QCOMPARE(f_.form->Value(), 0);
         QCOMPARE(f_.Control<QLineEdit>("Edit1")->text(), "000");
     }
 
@@ -281,7 +281,7 @@ private slots:
         f_.form->c0.SetChecked(true);
         QTest::mouseClick(button1, Qt::LeftButton);
         QCOMPARE(QApplication::focusWidget(), button1);
-        QCOMPARE(f_.FormBits(), 0);
+        QCOMPARE(f_.form->Value(), 0);
     }
 
     void handlersDriveTheWidgets()

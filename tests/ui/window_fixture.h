@@ -49,15 +49,6 @@ public:
         return edit;
     }
 
-    // The bits the form holds, bit n in place n.
-    int FormBits() const
-    {
-        int bits = 0;
-        for (int n = 0; n < 8; ++n)
-            if (form->Bit(n).Checked()) bits |= 1 << n;
-        return bits;
-    }
-
     std::unique_ptr<RecordingApplication> app;
     std::unique_ptr<TForm1> form;
     std::unique_ptr<TForm1Window> window;
