@@ -90,7 +90,8 @@ void TForm1::Button4Click(TObject*)
         // recomputes both texts at once, so the bits are read from Label3,
         // which the recompute leaves alone: each box set once, bit 7 first.
         Label3.SetCaption(BinaryDigits(value, 7));
-        for (int bit = 7; bit >= 0; --bit) Bit(bit).SetChecked(Label3.Caption()[static_cast<std::size_t>(7 - bit)] == '1');
+        for (int bit = 7; bit >= 0; --bit)
+            Bit(bit).SetChecked(Label3.Caption()[static_cast<std::size_t>(7 - bit)] == '1');
     } catch (...) {
         application_.ShowMessage(kNumberFormatMessage);
     }

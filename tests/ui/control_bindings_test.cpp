@@ -9,7 +9,6 @@
 #include <QMessageBox>
 #include <QtTest>
 
-
 using namespace bitconv;
 
 class ControlBindingsTest : public QObject {
