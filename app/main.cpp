@@ -14,7 +14,9 @@ int main(int argc, char* argv[])
     int programOnlyArgc = 1;
     char* programOnlyArgv[] = {program, nullptr};
 
+    bitconv::OpenClosedStandardStreams();
     bitconv::InstallTerminationSignals();
+    if (!bitconv::CanStartThread()) return 1;
     bitconv::DropInvalidScaleFactor();
     bitconv::SkipSessionBusThatDoesNotAnswer(1000);
     bitconv::StartupMessages startupMessages;
@@ -25,5 +27,7 @@ int main(int argc, char* argv[])
     bitconv::TForm1Window window(form);
     application.SetMainWindow(&window);
     window.show();
+    const bitconv::FormLayout& layout = bitconv::Form1Layout();
+    application.PlaceMainWindowFrame({layout.left, layout.top});
     return application.exec();
 }

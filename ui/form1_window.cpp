@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QWindow>
 
 #include <algorithm>
@@ -24,11 +25,14 @@ QWidget* CreateWidget(const ControlLayout& c, QWidget* parent)
     case ControlKind::Label: return new QLabel(ToQString(c.text), parent);
     case ControlKind::GroupBox: return new CaptionOnFrameGroupBox(ToQString(c.text), parent);
     case ControlKind::CheckBox: return new WholeAreaCheckBox(ToQString(c.text), parent);
-    case ControlKind::Edit:
+    case ControlKind::Edit: {
         // Empty: a text given to the constructor is laid out in the desktop's
         // default font before the edit has its own. The binding shows the
         // form's text and sets the typing limit.
-        return new QLineEdit(parent);
+        auto* edit = new QLineEdit(parent);
+        edit->setValidator(new OneLineValidator(edit));
+        return edit;
+    }
     case ControlKind::Button: {
         auto* button = new QPushButton(ToQString(c.text), parent);
         // Enter on the focused button presses it, as Space does.
@@ -93,7 +97,11 @@ TForm1Window::TForm1Window(TForm1& form, QWidget* parent)
         if (now) scrollArea_->ShowWhole(now);
     });
 
-    move(layout.left, layout.top);
+    // The stored place is a place on the screen, in the screen's own pixels at
+    // any density; the toolkit takes positions in scaled ones. Only whole
+    // scaled pixels can be asked for, so the frame lands within a pixel.
+    const qreal scale = screen()->devicePixelRatio();
+    move(qRound(layout.left / scale), qRound(layout.top / scale));
     resize(layout.width, layout.height); // shrunk by the frame once it is known
 }
 

@@ -35,6 +35,29 @@ void WholeAreaCheckBox::paintEvent(QPaintEvent* event)
     painter.drawRect(style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, this).adjusted(0, 0, -1, -1));
 }
 
+QValidator::State OneLineValidator::validate(QString& input, int& pos) const
+{
+    // The field held one line before, and an insertion ends at the caret:
+    // a line break before the caret was inserted, and the rest of what was
+    // inserted with it goes.
+    const auto isBreak = [](QChar c) {
+        return c == u'\n' || c == u'\r' || c == u'\v' || c == u'\f' || c == QChar::LineSeparator ||
+               c == QChar::ParagraphSeparator;
+    };
+    for (int i = 0; i < pos && i < input.size(); ++i) {
+        if (!isBreak(input[i])) continue;
+        input.remove(i, pos - i);
+        pos = i;
+        break;
+    }
+    for (int i = int(input.size()) - 1; i >= 0; --i) {
+        if (input[i].category() != QChar::Other_Control) continue;
+        input.remove(i, 1);
+        if (i < pos) --pos;
+    }
+    return Acceptable;
+}
+
 QColor LineColour(const QPalette& palette)
 {
     const QColor text = palette.color(QPalette::WindowText);

@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QScrollArea>
+#include <QValidator>
 
 namespace bitconv {
 
@@ -30,6 +31,17 @@ public:
 protected:
     bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
     void paintEvent(QPaintEvent* event) override;
+};
+
+// Keeps a one-line field to one line of text, as a single-line edit does on
+// other desktops: a pasted or dropped text goes in up to its first line
+// break, and its other control characters (a tab) are dropped. Everything
+// else is left to the field and to the conversions, which report what is not
+// a number.
+class OneLineValidator : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int& pos) const override;
 };
 
 // The colour of a line that must stand out from the window, at least 3:1 in

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # The real program where its world is hostile: no display to open, a session
-# bus that does not answer, a storm of termination signals, a closed stderr
-# pipe, a nonsense scale factor. Each case checks the exit code, that the
-# program ended within a bound, and what it wrote to stderr.
+# bus that does not answer, a display that does not answer, a storm of
+# termination signals, closed standard streams, a closed stderr pipe, a
+# nonsense scale factor, no thread to be had, and a signal while the message
+# box is open. Each case checks the exit code, that the program ended within
+# a bound, and what it wrote to stderr.
 # Usage: hostile_conditions_test.sh BITCONV
 set -euo pipefail
 
@@ -12,12 +14,15 @@ here=$(cd "$(dirname "$0")" && pwd)
 own_session_bus=1
 . "$here/x_session.sh"
 
-# runs ENV... : the program without a display, within 10 s
+now_ms() { echo $(($(date +%s%N) / 1000000)); }
+
+# runs ENV... : the program without a display, within 5 s, one line said
 no_display() {
-    local rc=0 started=$SECONDS
+    local rc=0 started
+    started=$(now_ms)
     env -u DISPLAY -u WAYLAND_DISPLAY "$@" timeout -s KILL 10 "$bitconv" 2>"$work/err" || rc=$?
     check "exit code with $*" "$rc" 1
-    [ $((SECONDS - started)) -le 5 ] || fail "took $((SECONDS - started)) s"
+    [ $(($(now_ms) - started)) -le 5000 ] || fail "took $(($(now_ms) - started)) ms"
     check "stderr lines with $*" "$(wc -l <"$work/err")" 1
     grep -q '^bitconv: nie można otworzyć ekranu: ' "$work/err" || fail "stderr: $(cat "$work/err")"
     echo "ok: $(cat "$work/err")"
@@ -28,47 +33,80 @@ no_display QT_QPA_PLATFORM=nonsense
 no_display QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=no-such-socket XDG_RUNTIME_DIR="$work"
 
 start_x
+# As a desktop session has it, so that the toolkit warns of nothing else.
+mkdir -m 700 "$work/runtime"
+export XDG_RUNTIME_DIR="$work/runtime"
 
 # start ENV... : the program in the background, its pid in $pid
 start() {
     env "$@" "$bitconv" >"$work/out" 2>"$work/err" &
     pid=$!
     pids+=($pid)
+    started=$(now_ms)
 }
-ends_with() { # ends_with CODE SECONDS WHAT
-    EXIT_SECONDS=$2 wait_for_exit "$pid"
+ends_with() { # ends_with CODE MS WHAT: ends with CODE within MS of now
+    local from
+    from=$(now_ms)
+    EXIT_SECONDS=$((($2 + 999) / 1000)) wait_for_exit "$pid"
     check "$3: exit code" "$exit_code" "$1"
+    [ $(($(now_ms) - from)) -le "$2" ] || fail "$3: ended after $(($(now_ms) - from)) ms, not within $2"
 }
-
-# A session bus that takes connections but stops answering: start-up waits
-# a second for it, then goes on without it. A termination signal while it
-# waits ends the program at once.
-dbus-daemon --session --nofork --address="unix:path=$work/bus" >/dev/null 2>&1 &
-frozen_pid=$!
-pids+=($frozen_pid)
-for _ in $(seq 50); do [ -S "$work/bus" ] && break; sleep 0.1; done
-kill -STOP "$frozen_pid"
-frozen="unix:path=$work/bus"
-
+window_shown() { xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; }
 caught_sigterm() { # the program's own SIGTERM handler is in place
     local mask
     mask=$(awk '/^SigCgt:/ { print $2 }' "/proc/$1/status" 2>/dev/null) || return 1
     [ -n "$mask" ] && (((16#$mask >> 14) & 1))
 }
-start DBUS_SESSION_BUS_ADDRESS="$frozen"
-for _ in $(seq 200); do caught_sigterm "$pid" && break; sleep 0.005; done
-kill -TERM "$pid"
-ends_with 0 2 "SIGTERM while start-up waits for the bus"
-xdotool search --onlyvisible --name '^Przeliczanie bitów$' >/dev/null && fail "the window showed before the signal"
-echo "ok: ended before the window showed"
+wait_for_handler() {
+    for _ in $(seq 400); do caught_sigterm "$pid" && return; sleep 0.005; done
+    fail "no SIGTERM handler in place"
+}
+stderr_is() { # stderr_is LINE: stderr holds exactly this line
+    [ "$(cat "$work/err")" = "$1" ] || fail "stderr: '$(cat "$work/err")', expected '$1'"
+    echo "ok: stderr: $1"
+}
 
-start DBUS_SESSION_BUS_ADDRESS="$frozen"
-FIND_WINDOW_SECONDS=10 find_window "Przeliczanie bitów" >/dev/null
+# A session bus that takes connections but stops answering, at each kind of
+# address: start-up waits a second for it, then goes on without it, and the
+# window shows soon after. A termination signal while it waits ends the
+# program at once, before any window.
+dbus-daemon --session --nofork --address="unix:path=$work/bus" >/dev/null 2>&1 &
+frozen_pid=$!
+pids+=($frozen_pid)
+abstract="bitconv-test-$$-$RANDOM"
+dbus-daemon --session --nofork --address="unix:abstract=$abstract" >/dev/null 2>&1 &
+frozen_abstract_pid=$!
+pids+=($frozen_abstract_pid)
+for _ in $(seq 50); do [ -S "$work/bus" ] && grep -q "@$abstract" /proc/net/unix && break; sleep 0.1; done
+kill -STOP "$frozen_pid" "$frozen_abstract_pid"
+escaped_dir=$(printf '%s' "$work" | sed 's|/|%2f|g')
+
+for address in "unix:path=$work/bus" "unix:path=$escaped_dir%2fbus" "unix:abstract=$abstract"; do
+    start DBUS_SESSION_BUS_ADDRESS="$address"
+    wait_for_handler
+    window_shown "Przeliczanie bitów" && fail "the window showed while the bus was being tried"
+    kill -TERM "$pid"
+    ends_with 0 300 "SIGTERM while start-up waits for the bus at $address"
+
+    start DBUS_SESSION_BUS_ADDRESS="$address"
+    FIND_WINDOW_SECONDS=5 find_window "Przeliczanie bitów" >/dev/null
+    took=$(($(now_ms) - started))
+    [ "$took" -ge 900 ] && [ "$took" -le 2500 ] || fail "window after $took ms with a frozen bus at $address"
+    echo "ok: window after $took ms with a frozen bus at $address"
+    kill -TERM "$pid"
+    ends_with 0 1000 "a frozen session bus at $address"
+    stderr_is "bitconv: szyna sesji D-Bus nie odpowiada; działam bez niej"
+done
+kill -CONT "$frozen_pid" "$frozen_abstract_pid"
+
+# An X server that takes the connection but does not answer: start-up is
+# stuck in the toolkit, and SIGTERM still ends the program at once.
+kill -STOP "$xvfb_pid"
+start
+wait_for_handler
 kill -TERM "$pid"
-ends_with 0 10 "a frozen session bus"
-grep -q '^bitconv: szyna sesji D-Bus nie odpowiada; działam bez niej$' "$work/err" || fail "stderr: $(cat "$work/err")"
-echo "ok: $(grep szyna "$work/err")"
-kill -CONT "$frozen_pid"
+ends_with 0 300 "SIGTERM while the X server does not answer"
+kill -CONT "$xvfb_pid"
 
 # 30,000 termination signals back to back: the handler never blocks.
 start
@@ -82,7 +120,15 @@ for _ in range(30000):
     except ProcessLookupError:
         break
 PY
-ends_with 0 10 "30,000 SIGTERMs"
+ends_with 0 5000 "30,000 SIGTERMs"
+
+# Started with its standard streams closed, as some launchers do.
+sh -c 'exec "$1" <&- >&- 2>&-' sh "$bitconv" &
+pid=$!
+pids+=($pid)
+find_window "Przeliczanie bitów" >/dev/null
+kill -TERM "$pid"
+ends_with 0 1000 "standard streams closed"
 
 # stderr a pipe whose reader is gone: the window still shows.
 python3 - "$bitconv" "$work/pid" <<'PY' &
@@ -99,13 +145,38 @@ pids+=($runner)
 find_window "Przeliczanie bitów" >/dev/null
 kill -TERM "$(cat "$work/pid")"
 pid=$runner
-ends_with 0 10 "stderr a closed pipe"
+ends_with 0 1000 "stderr a closed pipe"
 
-# A nonsense scale factor is dropped with one warning.
-start QT_SCALE_FACTOR=0
-find_window "Przeliczanie bitów" >/dev/null
+# A scale factor that is not a positive number is dropped with one warning.
+for factor in 0 nan inf -1 abc; do
+    start QT_SCALE_FACTOR="$factor"
+    find_window "Przeliczanie bitów" >/dev/null
+    kill -TERM "$pid"
+    ends_with 0 1000 "QT_SCALE_FACTOR=$factor"
+    stderr_is "bitconv: pomijam QT_SCALE_FACTOR=$factor, który nie jest liczbą dodatnią"
+done
+
+# SIGTERM while the number format box is open: Tab to the decimal field,
+# type a letter, Tab to its button and press it.
+start
+win=$(find_window "Przeliczanie bitów")
+xdotool windowfocus --sync "$win"
+xdotool key --delay 20 Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab x Tab space
+find_window bitconv >/dev/null
 kill -TERM "$pid"
-ends_with 0 10 "QT_SCALE_FACTOR=0"
-grep -q '^bitconv: pomijam QT_SCALE_FACTOR=0' "$work/err" || fail "no warning: $(cat "$work/err")"
-echo "ok: $(grep QT_SCALE_FACTOR "$work/err")"
+ends_with 0 1000 "SIGTERM with the message box open"
+
+# No thread to be had (the user's process limit reached): one line, exit 1
+# at once, where the toolkit would wait for good.
+runnable=$(mktemp -d)
+chmod 755 "$runnable"
+cp "$bitconv" "$runnable/bitconv"
+rc=0
+from=$(now_ms)
+timeout -s KILL 10 setpriv --reuid=nobody --regid=nogroup --clear-groups \
+    prlimit --nproc=1:1 "$runnable/bitconv" 2>"$work/err" || rc=$?
+rm -rf "$runnable"
+check "exit code with no thread to be had" "$rc" 1
+[ $(($(now_ms) - from)) -le 2000 ] || fail "took $(($(now_ms) - from)) ms with no thread to be had"
+stderr_is "bitconv: nie można uruchomić wątku (Resource temporarily unavailable); bez niego okno się nie otworzy"
 echo "1 passed, 0 failed"

@@ -18,7 +18,8 @@ kill_ours() {
         stat=$(cat "/proc/$pid/stat" 2>/dev/null) || continue
         stat=${stat##*) } # after the command name: state, then the parent's number
         read -r _ ppid _ <<<"$stat"
-        [ "$ppid" = "$$" ] && kill "$pid" 2>/dev/null || true
+        # A stopped process takes the signal once continued.
+        [ "$ppid" = "$$" ] && { kill "$pid" 2>/dev/null; kill -CONT "$pid" 2>/dev/null; } || true
     done
 }
 cleanup() {

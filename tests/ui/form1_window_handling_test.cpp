@@ -131,6 +131,48 @@ private slots:
         QCOMPARE(edit->cursorPosition(), 1);
     }
 
+    // A pasted text goes in up to its first line break, without control
+    // characters, as into any one-line field; the field's limit still holds.
+    void pastedLineBreaksEndThePaste_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("before"); // the field's text, '|' the caret
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<QString>("converted"); // Edit1 after its button
+        // clang-format off
+        QTest::newRow("42 and a line break") << "Edit1" << "|" << "42\n" << "42|" << "042";
+        QTest::newRow("two lines") << "Edit1" << "|" << "1\n2" << "1|" << "001";
+        QTest::newRow("a tab first") << "Edit1" << "|" << "\t5" << "5|" << "005";
+        QTest::newRow("a Windows line end") << "Edit1" << "|" << "7\r\n" << "7|" << "007";
+        QTest::newRow("into the middle") << "Edit1" << "1|5" << "4\n9" << "14|5" << "145";
+        QTest::newRow("beyond the limit") << "Edit1" << "12|" << "34\n" << "123|" << "123";
+        QTest::newRow("hex, a line break") << "Edit2" << "|" << "ff\n" << "ff|" << "255";
+        // clang-format on
+    }
+
+    void pastedLineBreaksEndThePaste()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, before);
+        QFETCH(QString, pasted);
+        QFETCH(QString, after);
+        QFETCH(QString, converted);
+        auto* edit = f_.TypeOver(field, QString(before).remove('|'));
+        if (before == "|") QTest::keyClick(edit, Qt::Key_Backspace); // the selected text
+        edit->setCursorPosition(int(before.indexOf('|')));
+        QApplication::clipboard()->setText(pasted);
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(edit->text(), QString(after).remove('|'));
+        QCOMPARE(edit->cursorPosition(), int(after.indexOf('|')));
+        const TEdit& held = field == "Edit1" ? f_.form->Edit1 : f_.form->Edit2;
+        QCOMPARE(QString::fromStdString(held.Text()), QString(after).remove('|'));
+
+        f_.Control<QPushButton>(field == "Edit1" ? "Button4" : "Button5")->click();
+        QCOMPARE(f_.app->messages.size(), std::size_t(0));
+        QCOMPARE(QString::fromStdString(f_.form->Edit1.Text()), converted);
+    }
+
     void handlerTextIsShownWholeAndTypingCannotLengthenIt()
     {
         auto* edit = f_.TypeOver("Edit1", "5");

@@ -99,7 +99,13 @@ private slots:
         case ControlKind::Edit:
             QCOMPARE(qobject_cast<QLineEdit*>(widget)->text(), text);
             QCOMPARE(qobject_cast<QLineEdit*>(widget)->maxLength(), stored->maxLength);
-            QVERIFY(!qobject_cast<QLineEdit*>(widget)->validator());
+            if (const QValidator* validator = qobject_cast<QLineEdit*>(widget)->validator()) {
+                // Any one line may be typed; the conversions judge it.
+                QString typed = "x$ -7";
+                int caret = 5;
+                QCOMPARE(validator->validate(typed, caret), QValidator::Acceptable);
+                QCOMPARE(typed, "x$ -7");
+            }
             break;
         }
         QCOMPARE(widget->geometry(), QRect(stored->left, stored->top, stored->width, stored->height));

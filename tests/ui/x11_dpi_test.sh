@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # The window on X11 at screen densities of 120, 144 and 192 dpi (Xft.dpi, as
 # a desktop sets it): every caption fits and nothing scrolls at the scale
-# the density gives. Usage: x11_dpi_test.sh LOOK_TEST
+# the density gives, and the program's outer frame opens at the stored
+# place in the screen's own pixels. Usage: x11_dpi_test.sh LOOK_TEST BITCONV
 set -euo pipefail
 look_test=$1
+bitconv=$2
 . "$(dirname "$0")/../app/x_session.sh"
 
 for dpi in 120 144 192; do
@@ -13,6 +15,19 @@ for dpi in 120 144 192; do
         { cat "$work/look.log" >&2; fail "at $dpi dpi"; }
     scale=$(sed -n 's/.*scale factor \([0-9.]*\).*/\1/p' "$work/look.log")
     check "scale factor at $dpi dpi" "$scale" "$(awk -v d="$dpi" 'BEGIN { printf "%.2f", d / 96 }')"
+
+    DBUS_SESSION_BUS_ADDRESS=disabled: "$bitconv" >"$work/bitconv.log" 2>&1 &
+    pids+=($!)
+    win=$(find_window "Przeliczanie bitów")
+    place=
+    for _ in $(seq 50); do # until framed and placed
+        read -r x y <<<"$(xwininfo -id "$win" | awk '/Absolute upper-left X/{x=$NF} /Absolute upper-left Y/{y=$NF} END{print x, y}')"
+        read -r left _ top _ <<<"$(xprop -id "$win" _NET_FRAME_EXTENTS | sed -n 's/.*= //p' | tr -d ,)"
+        [ -n "$top" ] && place="$((x - left)),$((y - top))"
+        [ "$place" = "106,177" ] && break
+        sleep 0.1
+    done
+    check "outer frame's place at $dpi dpi" "$place" "106,177"
     kill_ours "$xvfb_pid" "${pids[@]}"
     pids=()
     unset DISPLAY
