@@ -147,9 +147,10 @@ private slots:
                 QCOMPARE(box->buttons().first()->text(), "OK");
                 QCOMPARE(box->defaultButton(), box->buttons().first());
                 QCOMPARE(box->escapeButton(), box->buttons().first());
-                // Centred on the main window's screen, not over the main window,
-                // by its frame: the offscreen platform gives windows a frame too.
-                QVERIFY(box->frameGeometry().height() > box->geometry().height());
+                // Centred on the main window's screen, not over the main window.
+                // (That it is centred by its frame shows only where the frame is
+                // not the same all round, under a real window manager: the
+                // x11_session test.)
                 const QPoint centre = window_->screen()->availableGeometry().center();
                 QVERIFY(qAbs(box->frameGeometry().center().x() - centre.x()) <= 1);
                 QVERIFY(qAbs(box->frameGeometry().center().y() - centre.y()) <= 1);

@@ -25,7 +25,6 @@ client_geometry() {
 pid=$!
 pids+=($pid)
 win=$(find_window "Przeliczanie bitów")
-sleep 0.5 # let the window manager finish framing
 check "caption" "$(prop "$win" _NET_WM_NAME)" '"Przeliczanie bitów"'
 check "icon name (taskbar title)" "$(prop "$win" _NET_WM_ICON_NAME)" '"bitconv"'
 check "ICCCM icon name" "$(prop "$win" WM_ICON_NAME)" '"bitconv"'
@@ -36,6 +35,14 @@ for size in 16 32 48 64; do
 done
 echo "ok: icons of 16, 32, 48 and 64 pixels"
 
+# The outer frame, once framed, fitted and placed: up to 5 s for the place
+# and size the layout stores, then whatever it is.
+outer() {
+    read -r x y w h <<<"$(client_geometry "$win")"
+    read -r fl fr ft fb <<<"$(prop "$win" _NET_FRAME_EXTENTS 2>/dev/null | tr -d , | grep -E '^[0-9 ]+$' || echo 0 0 0 0)"
+    echo "$((x - fl)),$((y - ft)) $((w + fl + fr))x$((h + ft + fb))"
+}
+for _ in $(seq 50); do [ "$(outer)" = "106,177 303x193" ] && break; sleep 0.1; done
 read -r x y w h <<<"$(client_geometry "$win")"
 read -r fl fr ft fb <<<"$(prop "$win" _NET_FRAME_EXTENTS | tr -d ,)"
 check "outer position" "$((x - fl)),$((y - ft))" "106,177"
@@ -50,9 +57,16 @@ click_control "Dziesiętnie" 3 # selects the whole text
 xdotool type --delay 20 "abc"
 click_control "Przelicz z dziesiętnych"
 box=$(find_window "bitconv")
-# Its outer frame, once the window manager has framed it, centred on the screen to a pixel.
-for _ in $(seq 50); do xprop -id "$box" _NET_FRAME_EXTENTS | grep -q '=' && break; sleep 0.1; done
-sleep 0.3
+# Its outer frame, once the window manager has framed it and the box has
+# placed itself, centred on the screen to a pixel: up to 5 s for that.
+box_centred() { # within a pixel, the doubled centre within 2
+    local bx by bw bh bl br bt bb
+    read -r bx by bw bh <<<"$(client_geometry "$box")"
+    read -r bl br bt bb <<<"$(prop "$box" _NET_FRAME_EXTENTS 2>/dev/null | tr -d , | grep -E '^[0-9 ]+$' || echo 0 0 0 0)"
+    local off_x=$(((bx - bl) * 2 + bw + bl + br - 1024)) off_y=$(((by - bt) * 2 + bh + bt + bb - 768))
+    [ "$bt" -gt 0 ] && [ "${off_x#-}" -le 2 ] && [ "${off_y#-}" -le 2 ]
+}
+for _ in $(seq 50); do box_centred && break; sleep 0.1; done
 read -r bx by bw bh <<<"$(client_geometry "$box")"
 read -r bl br bt bb <<<"$(prop "$box" _NET_FRAME_EXTENTS | tr -d ,)"
 centre_x=$(((bx - bl) * 2 + bw + bl + br)) centre_y=$(((by - bt) * 2 + bh + bt + bb)) # doubled

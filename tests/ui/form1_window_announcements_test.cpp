@@ -14,7 +14,8 @@ using bitconv::testing::WindowFixture;
 namespace {
 
 // Every accessibility event that announces a new value of a control: a text
-// change of a field, a checked-state change of a box.
+// change of a field, a checked-state change of a box, a new description
+// (recorded as "NAME:described").
 struct ValueAnnouncement {
     QString control;
     QString value; // as the widget shows it when announced
@@ -42,6 +43,7 @@ void RecordAnnouncement(QAccessibleEvent* event)
         else
             return;
         break;
+    case QAccessible::DescriptionChanged: announcements->push_back({object->objectName() + ":described", {}}); return;
     default: return;
     }
     announcements->push_back({object->objectName(), value});
@@ -50,7 +52,7 @@ void RecordAnnouncement(QAccessibleEvent* event)
 QString Describe(const std::vector<ValueAnnouncement>& list)
 {
     QStringList parts;
-    for (const auto& a : list) parts << a.control + "=" + a.value;
+    for (const auto& a : list) parts << (a.value.isNull() ? a.control : a.control + "=" + a.value);
     return parts.join(' ');
 }
 
@@ -91,13 +93,17 @@ private slots:
         QTest::addColumn<QString>("heard");
         // Qt announces the box the user ticked itself, once its toggled signal has run.
         // clang-format off
-        QTest::newRow("tick") << "" << "c5" << "Edit1=032 Edit2=20 c5=on";
+        QTest::newRow("tick") << "" << "c5" << "Edit1=032 Edit2=20 Edit1:described Edit2:described c5=on";
         QTest::newRow("decimal conversion") << "dec 255" << "Button4"
-                                            << "c7=on c6=on c5=on c4=on c3=on c2=on c1=on c0=on Edit2=FF";
-        QTest::newRow("decimal conversion, padded") << "dec 5" << "Button4" << "c2=on c0=on Edit1=005 Edit2=05";
-        QTest::newRow("hexadecimal conversion") << "hex a" << "Button5" << "c3=on c1=on Edit1=010 Edit2=0A";
+                                            << "c7=on c6=on c5=on c4=on c3=on c2=on c1=on c0=on Edit2=FF "
+                                               "Edit1:described Edit2:described";
+        QTest::newRow("decimal conversion, padded") << "dec 5" << "Button4"
+                                                    << "c2=on c0=on Edit1=005 Edit2=05 Edit1:described Edit2:described";
+        QTest::newRow("hexadecimal conversion") << "hex a" << "Button5"
+                                                << "c3=on c1=on Edit1=010 Edit2=0A Edit1:described Edit2:described";
         QTest::newRow("Wyczyść") << "dec 195" << "Button1"
-                                 << "c7=off c6=off c1=off c0=off Edit1=000 Edit2=00";
+                                 << "c7=off c6=off c1=off c0=off Edit1=000 Edit2=00 Edit1:described Edit2:described";
+        QTest::newRow("no change") << "dec 0" << "Button4" << "";
         QTest::newRow("failure") << "dec 1x" << "Button4" << "";
         // clang-format on
     }
@@ -122,6 +128,19 @@ private slots:
         announcements = nullptr;
 
         QCOMPARE(Describe(heard_), heard);
+    }
+
+    // Typing changes only the field's text: its description follows the
+    // bits, which typing does not change.
+    void typingChangesNoDescription()
+    {
+        auto* edit = f_.TypeOver("Edit1", "1");
+        announcements = &heard_;
+        QTest::keyClicks(edit, "29");
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        announcements = nullptr;
+        QVERIFY(!heard_.empty());
+        QVERIFY2(!Describe(heard_).contains(":described"), qPrintable(Describe(heard_)));
     }
 };
 

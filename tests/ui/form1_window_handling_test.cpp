@@ -26,6 +26,19 @@ QRect InViewport(QWidget* widget, QScrollArea* area)
     return QRect(widget->mapTo(area->viewport(), QPoint(0, 0)), widget->size());
 }
 
+// Whether `control` lies wholly in `view`; a control wider than the view is
+// shown from its left edge, where its text starts, and one taller from its top.
+bool ShownWhole(const QRect& control, const QRect& view)
+{
+    const bool across = control.width() > view.width()
+                            ? control.left() == view.left()
+                            : control.left() >= view.left() && control.right() <= view.right();
+    const bool down = control.height() > view.height()
+                          ? control.top() == view.top()
+                          : control.top() >= view.top() && control.bottom() <= view.bottom();
+    return across && down;
+}
+
 // Keys as a user types them: 'quoted' text is typed character by character,
 // anything else is one key with its modifiers ("Home", "Shift+Left").
 QTestEventList KeyList(const QString& keys)
@@ -192,7 +205,8 @@ private slots:
     {
         QTest::addColumn<QSize>("size");
         QTest::addColumn<bool>("backwards");
-        for (const QSize size : {QSize(150, 90), QSize(200, 120), QSize(250, 100)})
+        // 100 pixels across is narrower than the conversion buttons.
+        for (const QSize size : {QSize(100, 90), QSize(150, 90), QSize(200, 120), QSize(250, 100)})
             // clang-format off
             for (const bool backwards : {false, true})
                 QTest::newRow(qPrintable(QString("%1x%2 %3").arg(size.width()).arg(size.height())
@@ -214,16 +228,16 @@ private slots:
             QWidget* focus = QApplication::focusWidget();
             visited << focus->objectName();
             const QRect where = InViewport(focus, area);
-            QVERIFY2(area->viewport()->rect().contains(where),
-                     qPrintable(QString("%1 at %2,%3 %4x%5 in %6x%7, after %8")
-                                    .arg(focus->objectName())
-                                    .arg(where.x())
-                                    .arg(where.y())
-                                    .arg(where.width())
-                                    .arg(where.height())
-                                    .arg(area->viewport()->width())
-                                    .arg(area->viewport()->height())
-                                    .arg(visited.join(' '))));
+            const QString state = QString("%1 at %2,%3 %4x%5 in %6x%7, after %8")
+                                      .arg(focus->objectName())
+                                      .arg(where.x())
+                                      .arg(where.y())
+                                      .arg(where.width())
+                                      .arg(where.height())
+                                      .arg(area->viewport()->width())
+                                      .arg(area->viewport()->height())
+                                      .arg(visited.join(' '));
+            QVERIFY2(ShownWhole(where, area->viewport()->rect()), qPrintable(state));
             QTest::keyClick(focus, Qt::Key_Tab, backwards ? Qt::ShiftModifier : Qt::NoModifier);
         }
         QCOMPARE(visited.size(), 15);
@@ -233,7 +247,7 @@ private slots:
     {
         QTest::addColumn<QString>("control");
         // clang-format off
-        for (const char* name : {"Edit2", "Button5", "c7", "Edit1", "Button2", "c0", "Button1"})
+        for (const char* name : {"Edit2", "Button5", "c7", "Edit1", "Button2", "c0", "Button1", "c3", "Button4"})
             QTest::newRow(name) << QString(name);
         // clang-format on
     }
@@ -251,12 +265,19 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), widget);
         QVERIFY(area->viewport()->rect().contains(InViewport(widget, area)));
 
-        // Back to the far corner, then a click on what still shows of it.
-        area->horizontalScrollBar()->setValue(backwards(area->horizontalScrollBar()));
-        area->verticalScrollBar()->setValue(backwards(area->verticalScrollBar()));
+        // The focus elsewhere, scrolled until only a sliver of it shows, then
+        // a click on the sliver.
+        f_.Control<QCheckBox>(control == "c3" ? "c4" : "c3")->setFocus();
+        const QPoint at = widget->mapTo(area->widget(), QPoint(0, 0));
+        const auto sliver = [](QScrollBar* bar, int start, int length, int view) {
+            const int fromLeft = start + length - 5; // its far end at the view's near edge
+            bar->setValue(fromLeft <= bar->maximum() ? fromLeft : start - view + 5);
+        };
+        sliver(area->horizontalScrollBar(), at.x(), widget->width(), area->viewport()->width());
+        sliver(area->verticalScrollBar(), at.y(), widget->height(), area->viewport()->height());
         const QRect shown = InViewport(widget, area) & area->viewport()->rect();
-        if (shown.isEmpty()) return; // nothing of it to click
-        f_.Control<QCheckBox>("c3")->setFocus();
+        QVERIFY(!shown.isEmpty());
+        QVERIFY(!area->viewport()->rect().contains(InViewport(widget, area)));
         QTest::mouseClick(widget, Qt::LeftButton, {}, widget->mapFrom(area->viewport(), shown.center()));
         QCOMPARE(QApplication::focusWidget(), widget);
         QVERIFY(area->viewport()->rect().contains(InViewport(widget, area)));

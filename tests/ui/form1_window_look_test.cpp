@@ -3,7 +3,10 @@
 // their controls at the scale factor the test runs with (QT_SCALE_FACTOR);
 // and the tooltips and descriptions that explain the bits and the value.
 // Runs offscreen.
+#include "form_widgets.h"
 #include "window_fixture.h"
+
+#include <QStyleOptionButton>
 
 #include <QAccessible>
 #include <QCheckBox>
@@ -14,6 +17,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
+#include <QStyleOptionButton>
 
 #include <cmath>
 
@@ -131,12 +135,20 @@ private slots:
         const QImage frame = Grab(group);
         const double frameRatio = StrongestContrast(frame, QRect(0, group->height() / 2 + 4, 1, 8), window);
         QVERIFY2(frameRatio >= 3, qPrintable(QString("group frame: %1").arg(frameRatio)));
+        // Drawn in the line colour of the palette, not the style's own shade
+        // (which in some palettes is black, in others all but the window's).
+        const QColor line = LineColour(palette);
+        QCOMPARE(frame.pixelColor(0, group->height() / 2 + 4), line);
         auto* box = f_.Control<QCheckBox>("c3");
         const QImage boxImage = Grab(box);
         double borderRatio = 1;
         for (int x = 0; x < box->width(); ++x) // the strongest edge along the middle row
             borderRatio = std::max(borderRatio, Contrast(boxImage.pixelColor(x, box->height() / 2), window));
         QVERIFY2(borderRatio >= 3, qPrintable(QString("box border: %1").arg(borderRatio)));
+        QStyleOptionButton option;
+        option.initFrom(box);
+        const QRect indicator = box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box);
+        QCOMPARE(boxImage.pixelColor(indicator.left(), indicator.center().y()), line);
         qInfo("contrast: weakest text %.2f, group frame %.2f, box border %.2f", weakestText, frameRatio, borderRatio);
     }
 
