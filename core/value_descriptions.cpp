@@ -9,15 +9,14 @@ namespace bitconv {
 std::string BitWeightText(int bit)
 {
     const std::int32_t weight = std::int32_t{1} << bit;
-    return "Bit " + IntegerToDecimal(bit) + ": waga " + IntegerToDecimal(weight) + " (0x" + IntegerToHex(weight, 2) +
-           ")";
+    return "waga " + IntegerToDecimal(weight) + " (0x" + IntegerToHex(weight, 2) + ")";
 }
 
 std::string OtherFormsText(int value)
 {
     const std::string digits = BinaryDigits(value, 7);
     const auto signedValue = static_cast<std::int8_t>(static_cast<std::uint8_t>(value & 0xFF));
-    return "Dwójkowo: " + digits.substr(0, 4) + " " + digits.substr(4) +
+    return "Zaznaczone bity: " + digits.substr(0, 4) + " " + digits.substr(4) +
            ", ze znakiem: " + IntegerToDecimal(signedValue);
 }
 

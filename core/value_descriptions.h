@@ -7,12 +7,14 @@
 
 namespace bitconv {
 
-// What bit `bit` (0 to 7) is worth: "Bit 7: waga 128 (0x80)".
+// What bit `bit` (0 to 7) is worth: "waga 128 (0x80)" for bit 7. The bit's
+// name says its number.
 std::string BitWeightText(int bit);
 
-// The other forms of an 8-bit value (only its low eight bits count): the
-// binary digits in two groups of four and the signed (two's complement)
-// value, "Dwójkowo: 1000 0001, ze znakiem: -127".
+// The ticked bits, the value's other forms (only its low eight bits count):
+// the binary digits in two groups of four and the signed (two's complement)
+// value, "Zaznaczone bity: 1000 0001, ze znakiem: -127". It says it tells of
+// the bits: a field's own text may be typed and not yet converted.
 std::string OtherFormsText(int value);
 
 } // namespace bitconv

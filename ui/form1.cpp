@@ -93,8 +93,14 @@ void TForm1::Button4Click(TObject*)
         for (int bit = 7; bit >= 0; --bit)
             Bit(bit).SetChecked(Label3.Caption()[static_cast<std::size_t>(7 - bit)] == '1');
     } catch (...) {
-        application_.ShowMessage(kNumberFormatMessage);
+        ShowNumberFormatMessage();
     }
+}
+
+void TForm1::ShowNumberFormatMessage()
+{
+    ++messagesShown_;
+    application_.ShowMessage(kNumberFormatMessage);
 }
 
 void TForm1::Button5Click(TObject* Sender)
@@ -105,7 +111,7 @@ void TForm1::Button5Click(TObject* Sender)
         Edit1.SetText(IntegerToDecimal(value));
         Button4Click(Sender);
     } catch (...) {
-        application_.ShowMessage(kNumberFormatMessage);
+        ShowNumberFormatMessage();
     }
 }
 

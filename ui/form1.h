@@ -60,6 +60,9 @@ public:
     // The value the boxes stand for, 0 to 255: the sum of the ticked boxes' weights.
     int Value() const;
 
+    // How many number format messages the conversions have asked for.
+    int MessagesShown() const { return messagesShown_; }
+
     // Recompute: writes both texts from the boxes as they stand.
     void Button3Click(TObject* Sender);
 
@@ -86,6 +89,9 @@ private:
     TApplicationServices& application_;
     std::array<TControl*, 27> controls_;
     std::array<TCheckBox*, 8> bits_; // index = bit number
+    int messagesShown_ = 0;
+
+    void ShowNumberFormatMessage();
 };
 
 } // namespace bitconv

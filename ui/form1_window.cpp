@@ -1,10 +1,13 @@
 #include "form1_window.h"
 
+#include "accessibility.h"
 #include "form_widgets.h"
 #include "value_descriptions.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QEvent>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -12,6 +15,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <memory>
 
 namespace bitconv {
 namespace {
@@ -34,7 +38,7 @@ QWidget* CreateWidget(const ControlLayout& c, QWidget* parent)
         return edit;
     }
     case ControlKind::Button: {
-        auto* button = new QPushButton(ToQString(c.text), parent);
+        auto* button = new FocusRingButton(ToQString(c.text), parent);
         // Enter on the focused button presses it, as Space does.
         button->setAutoDefault(true);
         return button;
@@ -67,7 +71,8 @@ QFont FontFromLayout(const FontLayout& font)
 } // namespace
 
 TForm1Window::TForm1Window(TForm1& form, QWidget* parent)
-    : QMainWindow(parent), form_(form), scrollArea_(new FocusScrollArea(this)), content_(new QWidget)
+    : QMainWindow(parent), form_(form), scrollArea_(new FocusScrollArea(this)), content_(new QWidget),
+      announcer_((InstallAccessibleInterfaces(), new ResultAnnouncer(this)))
 {
     const FormLayout& layout = Form1Layout();
 
@@ -91,11 +96,9 @@ TForm1Window::TForm1Window(TForm1& form, QWidget* parent)
     DescribeBits();
     DescribeValue();
     updates_.OnSettled = [this] { DescribeValue(); };
+    AnnounceResults();
 
-    // A control that takes the focus, by any means, is scrolled wholly into view.
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-        if (now) scrollArea_->ShowWhole(now);
-    });
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { ShowFocusWhole(now); });
 
     // The stored place is a place on the screen, in the screen's own pixels at
     // any density; the toolkit takes positions in scaled ones. Only whole
@@ -174,6 +177,40 @@ void TForm1Window::SetTabOrder()
     }
     for (qsizetype i = 1; i < chain.size(); ++i) QWidget::setTabOrder(chain[i - 1], chain[i]);
     chain.constFirst()->setFocus(); // at start the focus is on the first stop
+}
+
+// After each tick, clearing or conversion, a screen reader hears the value
+// once; after a failure only the message box. Connected after the bindings,
+// so the form has handled the action and the widgets show its result.
+void TForm1Window::AnnounceResults()
+{
+    const auto messages = std::make_shared<int>(0); // asked for before the action
+    const auto announce = [this, messages] {
+        if (form_.MessagesShown() != *messages) return;
+        const int value = form_.Value();
+        announcer_->Announce(QStringLiteral("Wartość %1, szesnastkowo %2")
+                                 .arg(value)
+                                 .arg(QString::number(value, 16).toUpper().rightJustified(2, u'0')));
+    };
+    for (int bit = 0; bit < 8; ++bit)
+        connect(static_cast<QCheckBox*>(Control(form_.Bit(bit).Name())), &QCheckBox::toggled, this, announce);
+    for (const TButton* button : {&form_.Button1, &form_.Button4, &form_.Button5}) {
+        auto* widget = static_cast<QPushButton*>(Control(button->Name()));
+        connect(widget, &QPushButton::pressed, this, [this, messages] { *messages = form_.MessagesShown(); });
+        connect(widget, &QPushButton::clicked, this, announce);
+    }
+}
+
+// A control that takes the focus, by any means, is scrolled wholly into view;
+// a bit box with the group box around it, whose caption is the bit's number,
+// where that fits.
+void TForm1Window::ShowFocusWhole(QWidget* focus)
+{
+    if (!focus) return;
+    auto* group = qobject_cast<QGroupBox*>(focus->parentWidget());
+    const QSize view = scrollArea_->viewport()->size();
+    if (group && group->width() <= view.width() && group->height() <= view.height()) scrollArea_->ShowWhole(group);
+    scrollArea_->ShowWhole(focus);
 }
 
 QWidget* TForm1Window::Control(std::string_view name) const { return widgets_.value(ToQString(name)); }

@@ -1,7 +1,8 @@
 // The main window in Qt: built from the stored layout, it shows the state of
 // a TForm1 and feeds every user action into it. The form's state lives in the
 // form; the window keeps only what showing it needs (the widgets, their
-// descriptions, whether the outer size has been fitted to the frame).
+// descriptions, whether the outer size has been fitted to the frame, and
+// what a screen reader is told of each action's result).
 #pragma once
 
 #include "control_bindings.h"
@@ -13,6 +14,7 @@
 namespace bitconv {
 
 class FocusScrollArea;
+class ResultAnnouncer;
 
 class TForm1Window : public QMainWindow {
 public:
@@ -35,11 +37,14 @@ private:
     void DescribeBits();
     void DescribeValue();
     void FitOuterSizeToFrame();
+    void AnnounceResults();
+    void ShowFocusWhole(QWidget* focus);
 
     TForm1& form_;
     SettledUpdates updates_;
     FocusScrollArea* scrollArea_;
     QWidget* content_;
+    ResultAnnouncer* announcer_;
     QHash<QString, QWidget*> widgets_;
     bool frameFitted_ = false;
 };

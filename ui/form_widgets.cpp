@@ -5,6 +5,9 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 
+#include <algorithm>
+#include <cmath>
+
 namespace bitconv {
 
 void CaptionOnFrameGroupBox::paintEvent(QPaintEvent*)
@@ -23,6 +26,27 @@ void CaptionOnFrameGroupBox::paintEvent(QPaintEvent*)
                           QPalette::WindowText);
 }
 
+namespace {
+
+// A ring of `width` pixels along the inside of `area`, filled, so that it
+// stays whole at any scale.
+void DrawRing(QPainter& painter, QRect area, int width, const QColor& colour)
+{
+    const QRect inner = area.adjusted(width, width, -width, -width);
+    painter.fillRect(QRect(area.left(), area.top(), area.width(), width), colour);
+    painter.fillRect(QRect(area.left(), inner.bottom() + 1, area.width(), width), colour);
+    painter.fillRect(QRect(area.left(), inner.top(), width, inner.height()), colour);
+    painter.fillRect(QRect(inner.right() + 1, inner.top(), width, inner.height()), colour);
+}
+
+double Luminance(const QColor& c)
+{
+    const auto channel = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+}
+
+} // namespace
+
 void WholeAreaCheckBox::paintEvent(QPaintEvent* event)
 {
     QCheckBox::paintEvent(event);
@@ -31,8 +55,31 @@ void WholeAreaCheckBox::paintEvent(QPaintEvent* event)
     QStyleOptionButton option;
     initStyleOption(&option);
     QPainter painter(this);
-    painter.setPen(LineColour(palette()));
-    painter.drawRect(style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, this).adjusted(0, 0, -1, -1));
+    const QRect indicator = style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, this);
+    DrawRing(painter, indicator, 1, LineColour(palette()));
+    // The focus: a ring around the indicator, where the style's own faint
+    // frame would be.
+    if (hasFocus()) DrawRing(painter, indicator.adjusted(-2, -2, 2, 2) & rect(), 2, FocusColour(palette()));
+}
+
+void FocusRingButton::paintEvent(QPaintEvent* event)
+{
+    QPushButton::paintEvent(event);
+    if (!hasFocus()) return;
+    QPainter painter(this);
+    DrawRing(painter, rect(), 2, FocusColour(palette()));
+}
+
+double Contrast(const QColor& a, const QColor& b)
+{
+    const double la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor FocusColour(const QPalette& palette)
+{
+    const QColor highlight = palette.color(QPalette::Highlight);
+    return Contrast(highlight, palette.color(QPalette::Button)) >= 3 ? highlight : palette.color(QPalette::WindowText);
 }
 
 QValidator::State OneLineValidator::validate(QString& input, int& pos) const

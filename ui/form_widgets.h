@@ -4,6 +4,7 @@
 
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QValidator>
 
@@ -23,7 +24,8 @@ protected:
 };
 
 // A check box that ticks on a click anywhere in its rectangle, not only on
-// its indicator, and whose indicator has a border that stands out.
+// its indicator, whose indicator has a border that stands out, and whose
+// focus shows as a ring around it.
 class WholeAreaCheckBox : public QCheckBox {
 public:
     using QCheckBox::QCheckBox;
@@ -43,6 +45,23 @@ public:
     using QValidator::QValidator;
     State validate(QString& input, int& pos) const override;
 };
+
+// A push button whose focus shows as a ring along its edge: some styles
+// show it by a change too faint to see.
+class FocusRingButton : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+// The colour of a focus ring: the palette's highlight where it stands out at
+// least 3:1 from the window, otherwise the window's text colour.
+QColor FocusColour(const QPalette& palette);
+
+// The contrast ratio of two colours, 1 to 21 (WCAG).
+double Contrast(const QColor& a, const QColor& b);
 
 // The colour of a line that must stand out from the window, at least 3:1 in
 // any palette whose text can be read: halfway between the window's text and

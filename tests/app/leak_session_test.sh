@@ -45,7 +45,7 @@ press_return_on_box() {
 decimals=(255 7 0 128 999 -1 x1F 300 '$FF' 42)
 hexes=(ff A 0 7f 1 c3 80 10 Ee 5)
 for round in $(seq 0 29); do
-    for bit in 0 3 5 7; do click "Bit $bit ($((1 << bit)))"; done
+    for bit in 0 3 5 7; do click "Bit $bit"; done
     type_into "Dziesiętnie" "${decimals[round % 10]}"
     click "Przelicz z dziesiętnych"
     type_into "Heksadecymalnie" "${hexes[round % 10]}"

@@ -65,10 +65,10 @@ def main():
     window = find(app, pyatspi.ROLE_FRAME, "Przeliczanie bitów")
     print("ok: window found")
 
-    bits = {n: find(window, pyatspi.ROLE_CHECK_BOX, f"Bit {n} ({1 << n})") for n in range(8)}
+    bits = {n: find(window, pyatspi.ROLE_CHECK_BOX, f"Bit {n}") for n in range(8)}
     print("ok: all eight bit boxes found by name")
     for n, box in bits.items():
-        expect_description(box, f"Bit {n}: waga {1 << n} (0x{1 << n:02X})")
+        expect_description(box, f"waga {1 << n} (0x{1 << n:02X})")
     print("ok: every bit box tells its weight")
     decimal = find(window, pyatspi.ROLE_TEXT, "Dziesiętnie")
     hexadecimal = find(window, pyatspi.ROLE_TEXT, "Heksadecymalnie")
@@ -81,7 +81,7 @@ def main():
         fail("bit 5 is not announced as checked")
     print("ok: bit 5 announced as checked")
     for field in (decimal, hexadecimal):
-        expect_description(field, "Dwójkowo: 0010 0000, ze znakiem: 32")
+        expect_description(field, "Zaznaczone bity: 0010 0000, ze znakiem: 32")
     print("ok: both fields tell the value's other forms")
 
     do_action(find(window, pyatspi.ROLE_PUSH_BUTTON, "Wyczyść"), "Press", "press", "click")

@@ -8,9 +8,8 @@ using namespace bitconv;
 
 TEST(BitWeightText, EveryBit)
 {
-    const std::string expected[] = {"Bit 0: waga 1 (0x01)",  "Bit 1: waga 2 (0x02)",  "Bit 2: waga 4 (0x04)",
-                                    "Bit 3: waga 8 (0x08)",  "Bit 4: waga 16 (0x10)", "Bit 5: waga 32 (0x20)",
-                                    "Bit 6: waga 64 (0x40)", "Bit 7: waga 128 (0x80)"};
+    const std::string expected[] = {"waga 1 (0x01)",  "waga 2 (0x02)",  "waga 4 (0x04)",  "waga 8 (0x08)",
+                                    "waga 16 (0x10)", "waga 32 (0x20)", "waga 64 (0x40)", "waga 128 (0x80)"};
     for (int bit = 0; bit < 8; ++bit) EXPECT_EQ(BitWeightText(bit), expected[bit]);
 }
 
@@ -20,10 +19,10 @@ TEST(OtherFormsText, BinaryInGroupsOfFourAndTheSignedValue)
         int value;
         std::string text;
     } cases[] = {
-        {0, "Dwójkowo: 0000 0000, ze znakiem: 0"},      {1, "Dwójkowo: 0000 0001, ze znakiem: 1"},
-        {5, "Dwójkowo: 0000 0101, ze znakiem: 5"},      {127, "Dwójkowo: 0111 1111, ze znakiem: 127"},
-        {128, "Dwójkowo: 1000 0000, ze znakiem: -128"}, {129, "Dwójkowo: 1000 0001, ze znakiem: -127"},
-        {255, "Dwójkowo: 1111 1111, ze znakiem: -1"},
+        {0, "Zaznaczone bity: 0000 0000, ze znakiem: 0"},      {1, "Zaznaczone bity: 0000 0001, ze znakiem: 1"},
+        {5, "Zaznaczone bity: 0000 0101, ze znakiem: 5"},      {127, "Zaznaczone bity: 0111 1111, ze znakiem: 127"},
+        {128, "Zaznaczone bity: 1000 0000, ze znakiem: -128"}, {129, "Zaznaczone bity: 1000 0001, ze znakiem: -127"},
+        {255, "Zaznaczone bity: 1111 1111, ze znakiem: -1"},
     };
     for (const auto& c : cases) EXPECT_EQ(OtherFormsText(c.value), c.text) << c.value;
 }

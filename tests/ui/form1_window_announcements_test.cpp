@@ -15,7 +15,8 @@ namespace {
 
 // Every accessibility event that announces a new value of a control: a text
 // change of a field, a checked-state change of a box, a new description
-// (recorded as "NAME:described").
+// (recorded as "NAME:described"), and the result told to a screen reader
+// ("said=TEXT").
 struct ValueAnnouncement {
     QString control;
     QString value; // as the widget shows it when announced
@@ -43,6 +44,10 @@ void RecordAnnouncement(QAccessibleEvent* event)
         else
             return;
         break;
+    case QAccessible::ObjectShow: // the result, spoken as a notification
+        if (object->objectName() != "resultAnnouncer") return;
+        announcements->push_back({"said", static_cast<QWidget*>(object)->accessibleName()});
+        return;
     case QAccessible::DescriptionChanged: announcements->push_back({object->objectName() + ":described", {}}); return;
     default: return;
     }
@@ -93,17 +98,22 @@ private slots:
         QTest::addColumn<QString>("heard");
         // Qt announces the box the user ticked itself, once its toggled signal has run.
         // clang-format off
-        QTest::newRow("tick") << "" << "c5" << "Edit1=032 Edit2=20 Edit1:described Edit2:described c5=on";
+        QTest::newRow("tick") << "" << "c5"
+                              << "Edit1=032 Edit2=20 Edit1:described Edit2:described "
+                                 "said=Wartość 32, szesnastkowo 20 c5=on";
         QTest::newRow("decimal conversion") << "dec 255" << "Button4"
                                             << "c7=on c6=on c5=on c4=on c3=on c2=on c1=on c0=on Edit2=FF "
-                                               "Edit1:described Edit2:described";
+                                               "Edit1:described Edit2:described said=Wartość 255, szesnastkowo FF";
         QTest::newRow("decimal conversion, padded") << "dec 5" << "Button4"
-                                                    << "c2=on c0=on Edit1=005 Edit2=05 Edit1:described Edit2:described";
+                                                    << "c2=on c0=on Edit1=005 Edit2=05 Edit1:described Edit2:described "
+                                                       "said=Wartość 5, szesnastkowo 05";
         QTest::newRow("hexadecimal conversion") << "hex a" << "Button5"
-                                                << "c3=on c1=on Edit1=010 Edit2=0A Edit1:described Edit2:described";
+                                                << "c3=on c1=on Edit1=010 Edit2=0A Edit1:described Edit2:described "
+                                                   "said=Wartość 10, szesnastkowo 0A";
         QTest::newRow("Wyczyść") << "dec 195" << "Button1"
-                                 << "c7=off c6=off c1=off c0=off Edit1=000 Edit2=00 Edit1:described Edit2:described";
-        QTest::newRow("no change") << "dec 0" << "Button4" << "";
+                                 << "c7=off c6=off c1=off c0=off Edit1=000 Edit2=00 Edit1:described Edit2:described "
+                                    "said=Wartość 0, szesnastkowo 00";
+        QTest::newRow("no change") << "dec 0" << "Button4" << "said=Wartość 0, szesnastkowo 00";
         QTest::newRow("failure") << "dec 1x" << "Button4" << "";
         // clang-format on
     }

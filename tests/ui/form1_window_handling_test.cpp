@@ -7,6 +7,7 @@
 #include <QAccessible>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -238,6 +239,12 @@ private slots:
                                       .arg(area->viewport()->height())
                                       .arg(visited.join(' '));
             QVERIFY2(ShownWhole(where, area->viewport()->rect()), qPrintable(state));
+            // A bit box with its group box, whose caption is the bit's number.
+            if (auto* group = qobject_cast<QGroupBox*>(focus->parentWidget())) {
+                const QRect groupWhere = InViewport(group, area);
+                if (group->width() <= area->viewport()->width() && group->height() <= area->viewport()->height())
+                    QVERIFY2(area->viewport()->rect().contains(groupWhere), qPrintable("group of " + state));
+            }
             QTest::keyClick(focus, Qt::Key_Tab, backwards ? Qt::ShiftModifier : Qt::NoModifier);
         }
         QCOMPARE(visited.size(), 15);

@@ -26,19 +26,6 @@ using bitconv::testing::WindowFixture;
 
 namespace {
 
-double Luminance(QColor c)
-{
-    const auto channel = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
-}
-
-// The WCAG contrast ratio of two colours, 1 to 21.
-double Contrast(QColor a, QColor b)
-{
-    const double la = Luminance(a), lb = Luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
 // The strongest contrast of any pixel of `area` in `image` against `background`.
 double StrongestContrast(const QImage& image, QRect area, QColor background)
 {
@@ -152,6 +139,54 @@ private slots:
         qInfo("contrast: weakest text %.2f, group frame %.2f, box border %.2f", weakestText, frameRatio, borderRatio);
     }
 
+    // Every Tab stop shows its focus by a change of at least 3:1 over at least
+    // a one-pixel ring: around the box's indicator, along a button's edge.
+    void focusShowsAsARing_data()
+    {
+        QTest::addColumn<QPalette>("palette");
+        QTest::addColumn<QString>("control");
+        const QPalette dark = Palette(QColor(0x35, 0x35, 0x35), Qt::white, QColor(0x23, 0x23, 0x23),
+                                      QColor(0x4a, 0x4a, 0x4a), QColor(0x23, 0x23, 0x23));
+        for (const auto& [name, palette] :
+             {std::pair{"default", QApplication::style()->standardPalette()}, std::pair{"dark", dark}})
+            for (const char* control : {"c3", "Button1", "Button4", "Edit1"})
+                QTest::newRow(qPrintable(QString("%1 %2").arg(name, control))) << palette << QString(control);
+    }
+
+    void focusShowsAsARing()
+    {
+        QFETCH(QPalette, palette);
+        QFETCH(QString, control);
+        QApplication::setPalette(palette);
+        f_.Open();
+        QWidget* widget = f_.window->Control(control.toStdString());
+        // In the device's own pixels: scaled back, a thin ring would blur.
+        const auto grab = [widget] { return widget->grab().toImage().convertToFormat(QImage::Format_RGB32); };
+        f_.Control<QCheckBox>(control == "c0" ? "c1" : "c0")->setFocus(Qt::TabFocusReason);
+        const QImage before = grab();
+        widget->setFocus(Qt::TabFocusReason);
+        QVERIFY(widget->hasFocus());
+        const QImage after = grab();
+        const qreal scale = widget->devicePixelRatioF();
+
+        // The ring it must at least make: around the indicator, or just inside
+        // the edge (where the style draws its outline).
+        QRect ring = widget->rect().adjusted(1, 1, -1, -1);
+        if (auto* box = qobject_cast<QCheckBox*>(widget)) {
+            QStyleOptionButton option;
+            option.initFrom(box);
+            ring = box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box).adjusted(-1, -1, 1, 1) &
+                   box->rect();
+        }
+        const int needed = qFloor(2 * (ring.width() + ring.height()) * scale) - 4;
+        int changed = 0;
+        for (int y = 0; y < before.height(); ++y)
+            for (int x = 0; x < before.width(); ++x)
+                if (Contrast(before.pixelColor(x, y), after.pixelColor(x, y)) >= 3) ++changed;
+        QVERIFY2(changed >= needed,
+                 qPrintable(QString("%1 pixels changed by 3:1, a ring is %2").arg(changed).arg(needed)));
+    }
+
     // Every caption fits its control, and the window opens without scroll
     // bars, at the scale factor this run has.
     void captionsFitAndNothingScrolls()
@@ -178,9 +213,9 @@ private slots:
         QTest::addColumn<int>("bit");
         QTest::addColumn<QString>("text");
         // clang-format off
-        QTest::newRow("bit 7") << 7 << "Bit 7: waga 128 (0x80)";
-        QTest::newRow("bit 4") << 4 << "Bit 4: waga 16 (0x10)";
-        QTest::newRow("bit 0") << 0 << "Bit 0: waga 1 (0x01)";
+        QTest::newRow("bit 7") << 7 << "waga 128 (0x80)";
+        QTest::newRow("bit 4") << 4 << "waga 16 (0x10)";
+        QTest::newRow("bit 0") << 0 << "waga 1 (0x01)";
         // clang-format on
     }
 
@@ -192,8 +227,7 @@ private slots:
         auto* box = f_.Control<QCheckBox>("c" + QString::number(bit));
         QCOMPARE(box->toolTip(), text);
         QCOMPARE(QAccessible::queryAccessibleInterface(box)->text(QAccessible::Description), text);
-        QCOMPARE(QAccessible::queryAccessibleInterface(box)->text(QAccessible::Name),
-                 QString("Bit %1 (%2)").arg(bit).arg(1 << bit));
+        QCOMPARE(QAccessible::queryAccessibleInterface(box)->text(QAccessible::Name), QString("Bit %1").arg(bit));
     }
 
     void fieldsTellTheOtherForms()
@@ -206,21 +240,21 @@ private slots:
                 QCOMPARE(QAccessible::queryAccessibleInterface(field)->text(QAccessible::Description), text);
             }
         };
-        described("Dwójkowo: 0000 0000, ze znakiem: 0");
+        described("Zaznaczone bity: 0000 0000, ze znakiem: 0");
         QTest::keyClick(f_.Control<QCheckBox>("c7"), Qt::Key_Space);
         QTest::keyClick(f_.Control<QCheckBox>("c0"), Qt::Key_Space);
-        described("Dwójkowo: 1000 0001, ze znakiem: -127");
+        described("Zaznaczone bity: 1000 0001, ze znakiem: -127");
 
         f_.TypeOver("Edit1", "5"); // typed, not converted: the bits have not changed
-        described("Dwójkowo: 1000 0001, ze znakiem: -127");
+        described("Zaznaczone bity: 1000 0001, ze znakiem: -127");
         QTest::mouseClick(f_.Control<QPushButton>("Button4"), Qt::LeftButton);
-        described("Dwójkowo: 0000 0101, ze znakiem: 5");
+        described("Zaznaczone bity: 0000 0101, ze znakiem: 5");
 
         f_.TypeOver("Edit2", "80");
         QTest::mouseClick(f_.Control<QPushButton>("Button5"), Qt::LeftButton);
-        described("Dwójkowo: 1000 0000, ze znakiem: -128");
+        described("Zaznaczone bity: 1000 0000, ze znakiem: -128");
         QTest::mouseClick(f_.Control<QPushButton>("Button1"), Qt::LeftButton);
-        described("Dwójkowo: 0000 0000, ze znakiem: 0");
+        described("Zaznaczone bity: 0000 0000, ze znakiem: 0");
     }
 };
 

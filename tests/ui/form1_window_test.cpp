@@ -111,6 +111,76 @@ private slots:
         QCOMPARE(widget->geometry(), QRect(stored->left, stored->top, stored->width, stored->height));
     }
 
+    // A field's text reaches a screen reader whole: by character, word and
+    // line at every offset, as one run of attributes, with caret and selection.
+    void fieldTextReadWhole_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("text");
+        // clang-format off
+        QTest::newRow("empty") << "Edit1" << "";
+        QTest::newRow("0") << "Edit1" << "0";
+        QTest::newRow("192") << "Edit1" << "192";
+        QTest::newRow("FF") << "Edit2" << "FF";
+        QTest::newRow("a handler's longer text") << "Edit1" << "-2147483648";
+        // clang-format on
+    }
+
+    void fieldTextReadWhole()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, text);
+        TEdit& edit = field == "Edit1" ? f_.form->Edit1 : f_.form->Edit2;
+        edit.SetText(text.toStdString());
+        auto* widget = f_.Control<QLineEdit>(field);
+        widget->setFocus(Qt::TabFocusReason); // selects the whole text
+        QAccessibleTextInterface* a11y = QAccessible::queryAccessibleInterface(widget)->textInterface();
+        QVERIFY(a11y);
+        const int n = int(text.size());
+        QCOMPARE(a11y->characterCount(), n);
+        QCOMPARE(a11y->text(0, n), text);
+        QCOMPARE(QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Value), text);
+        QCOMPARE(a11y->cursorPosition(), n);
+        int start = -1, end = -1;
+        if (n > 0) {
+            QCOMPARE(a11y->selectionCount(), 1);
+            a11y->selection(0, &start, &end);
+            QCOMPARE(QPoint(start, end), QPoint(0, n));
+        }
+        for (int offset = 0; offset <= n; ++offset) {
+            const QString at = QString("at %1").arg(offset);
+            a11y->attributes(offset, &start, &end);
+            QVERIFY2(start == 0 && end == n, qPrintable(at + QString(": run %1..%2").arg(start).arg(end)));
+            QCOMPARE(a11y->textAtOffset(offset, QAccessible::LineBoundary, &start, &end), text);
+            QCOMPARE(a11y->textAtOffset(offset, QAccessible::WordBoundary, &start, &end), text);
+            if (offset < n)
+                QCOMPARE(a11y->textAtOffset(offset, QAccessible::CharBoundary, &start, &end), text.mid(offset, 1));
+        }
+    }
+
+    // Words, characters and lines around a blank typed into a field.
+    void fieldTextByPiece()
+    {
+        f_.form->Edit1.SetText("1 2");
+        QAccessibleTextInterface* a11y =
+            QAccessible::queryAccessibleInterface(f_.Control<QLineEdit>("Edit1"))->textInterface();
+        int start = -1, end = -1;
+        const auto piece = [&](const QString& text, int from, int to) {
+            return text + QString(" %1..%2").arg(from).arg(to);
+        };
+        const auto got = [&](const QString& text) { return piece(text, start, end); };
+        QCOMPARE(got(a11y->textAtOffset(0, QAccessible::WordBoundary, &start, &end)), piece("1", 0, 1));
+        QCOMPARE(got(a11y->textAtOffset(3, QAccessible::WordBoundary, &start, &end)), piece("2", 2, 3));
+        QCOMPARE(got(a11y->textAtOffset(-1, QAccessible::WordBoundary, &start, &end)), piece("2", 2, 3));
+        QCOMPARE(got(a11y->textAfterOffset(0, QAccessible::WordBoundary, &start, &end)), piece("2", 2, 3));
+        QCOMPARE(got(a11y->textBeforeOffset(2, QAccessible::WordBoundary, &start, &end)), piece("1", 0, 1));
+        QCOMPARE(got(a11y->textBeforeOffset(1, QAccessible::CharBoundary, &start, &end)), piece("1", 0, 1));
+        QCOMPARE(got(a11y->textAfterOffset(1, QAccessible::CharBoundary, &start, &end)), piece("2", 2, 3));
+        QCOMPARE(a11y->textAfterOffset(2, QAccessible::CharBoundary, &start, &end), QString());
+        QCOMPARE(got(a11y->textAtOffset(1, QAccessible::LineBoundary, &start, &end)), piece("1 2", 0, 3));
+        QCOMPARE(a11y->textAfterOffset(1, QAccessible::LineBoundary, &start, &end), QString());
+    }
+
     void accessibleNamesAndRoles_data()
     {
         QTest::addColumn<QString>("control");
@@ -119,14 +189,14 @@ private slots:
         // clang-format off
         for (int n = 7; n >= 0; --n)
             QTest::newRow(qPrintable("c" + QString::number(n)))
-                << "c" + QString::number(n) << QString("Bit %1 (%2)").arg(n).arg(1 << n) << int(QAccessible::CheckBox);
+                << "c" + QString::number(n) << QString("Bit %1").arg(n) << int(QAccessible::CheckBox);
         QTest::newRow("Edit1") << "Edit1" << "Dziesiętnie" << int(QAccessible::EditableText);
         QTest::newRow("Edit2") << "Edit2" << "Heksadecymalnie" << int(QAccessible::EditableText);
         QTest::newRow("Button1") << "Button1" << "Wyczyść" << int(QAccessible::Button);
         QTest::newRow("Button2") << "Button2" << "Zakończ" << int(QAccessible::Button);
         QTest::newRow("Button4") << "Button4" << "Przelicz z dziesiętnych" << int(QAccessible::Button);
         QTest::newRow("Button5") << "Button5" << "Przelicz z hex'ów" << int(QAccessible::Button);
-        QTest::newRow("GroupBox1") << "GroupBox1" << "7" << int(QAccessible::Grouping);
+        QTest::newRow("GroupBox1") << "GroupBox1" << "" << int(QAccessible::Grouping); // the box inside names the bit
         QTest::newRow("Label1") << "Label1" << "Dziesiętnie :" << int(QAccessible::StaticText);
         // clang-format on
     }

@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# bitconv with Debian's screen reader listening: Xvfb, openbox, a session
+# bus and the accessibility bus of the test's own, Orca writing what it says
+# to a debug file, and orca_speech.py driving the program by keyboard alone.
+# Usage: screen_reader_speech_test.sh BITCONV
+set -euo pipefail
+
+here=$(cd "$(dirname "$0")" && pwd)
+own_session_bus=1
+. "$here/x_session.sh"
+bitconv=$1
+
+start_x wm
+start_accessibility
+# A home of its own: Orca's settings, and the desktop's screen reader switch.
+export HOME="$work/home"
+mkdir -p "$HOME"
+gsettings set org.gnome.desktop.a11y.applications screen-reader-enabled true 2>/dev/null || true
+
+/usr/bin/python3 "$here/orca_line_buffered.py" --replace --debug-file "$work/orca.log" >"$work/orca.out" 2>&1 &
+pids+=($!)
+# Ready once its speech is set up (with no speech server here it only
+# writes what it would say) and its log has been still for a second.
+for _ in $(seq 150); do grep -q 'SPEECH: Initialized' "$work/orca.log" 2>/dev/null && break; sleep 0.1; done
+grep -q 'SPEECH: Initialized' "$work/orca.log" || { tail -n 20 "$work/orca.log" >&2; fail "Orca did not start"; }
+size=-1
+for _ in $(seq 100); do
+    [ "$(stat -c %s "$work/orca.log")" = "$size" ] && break
+    size=$(stat -c %s "$work/orca.log")
+    sleep 1
+done
+
+"$bitconv" >"$work/bitconv.log" 2>&1 &
+pid=$!
+pids+=($pid)
+win=$(find_window "Przeliczanie bitów")
+# Until Orca has announced the window.
+for _ in $(seq 150); do grep -q "SPEECH OUTPUT: 'Przeliczanie bitów frame" "$work/orca.log" && break; sleep 0.1; done
+grep -q "SPEECH OUTPUT: 'Przeliczanie bitów frame" "$work/orca.log" ||
+    { grep 'SPEECH OUTPUT' "$work/orca.log" >&2; fail "Orca did not announce the window"; }
+
+/usr/bin/python3 "$here/orca_speech.py" "$work/orca.log" ||
+    { cat "$work/bitconv.log" >&2; fail "what Orca said"; }
+kill -TERM "$pid"
+wait_for_exit "$pid"
+check "exit code after SIGTERM" "$exit_code" 0
