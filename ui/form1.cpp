@@ -97,6 +97,21 @@ void TForm1::Button4Click(TObject*)
     }
 }
 
+void TForm1::SetBits(int value)
+{
+    for (int bit = 7; bit >= 0; --bit) Bit(bit).SetChecked((value >> bit) & 1);
+}
+
+void TForm1::ApplyOperation(ByteOperation operation) { SetBits(Apply(operation, Value())); }
+
+void TForm1::PasteNumber(std::string_view text)
+{
+    if (const auto value = ReadPastedNumber(text))
+        SetBits(*value);
+    else
+        ShowNumberFormatMessage();
+}
+
 void TForm1::ShowNumberFormatMessage()
 {
     ++messagesShown_;

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "application_services.h"
+#include "byte_operations.h"
 #include "controls.h"
 
 #include <array>
@@ -85,7 +86,16 @@ public:
     // "Przelicz z hex'ów": sets Edit1 and then the bits from Edit2.
     void Button5Click(TObject* Sender);
 
+    // The byte menu. Each sets the boxes as the decimal conversion does: each
+    // box that changes is set once, bit 7 first, and the recompute writes
+    // both texts. A pasted text that is not a number of 0 to 255 shows the
+    // number format message and changes nothing.
+    void ApplyOperation(ByteOperation operation);
+    void PasteNumber(std::string_view text);
+
 private:
+    void SetBits(int value);
+
     TApplicationServices& application_;
     std::array<TControl*, 27> controls_;
     std::array<TCheckBox*, 8> bits_; // index = bit number

@@ -336,3 +336,49 @@ TEST(FormProperty, DecimalAndHexEntryAgreeOnEveryValue)
         }
     }
 }
+
+// The byte menu sets each box that changes once, bit 7 first, and the
+// recompute writes both texts after each.
+TEST_F(FormTest, OperationSetsEachChangedBoxOnceBitSevenFirst)
+{
+    form.c7.Toggle();
+    form.c0.Toggle(); // 129, rotated left: 00000011
+    ChangeTrace trace(form);
+    form.ApplyOperation(ByteOperation::RotateLeft);
+    EXPECT_EQ(trace.str(), "c7- Edit1='' Edit1=001 Edit2=01 "
+                           "c1+ Edit1='' Edit1=003 Edit2=03 ");
+    EXPECT_TRUE(app.messages.empty());
+}
+
+TEST_F(FormTest, EveryOperationThroughTheForm)
+{
+    for (const ByteOperation operation : kByteOperations) {
+        form.Edit1.SetText("177");
+        form.Button4.Click();
+        form.ApplyOperation(operation);
+        const int expected = Apply(operation, 177);
+        EXPECT_EQ(form.Value(), expected) << OperationName(operation);
+        char dec[8], hex[8];
+        std::snprintf(dec, sizeof dec, "%03d", expected);
+        std::snprintf(hex, sizeof hex, "%02X", expected);
+        EXPECT_EQ(form.Edit1.Text(), dec) << OperationName(operation);
+        EXPECT_EQ(form.Edit2.Text(), hex) << OperationName(operation);
+    }
+}
+
+TEST_F(FormTest, PastedNumberSetsTheBitsAndARefusedOneChangesNothing)
+{
+    form.PasteNumber("0x3C\n");
+    EXPECT_EQ(form.Value(), 60);
+    EXPECT_EQ(form.Edit1.Text(), "060");
+    EXPECT_EQ(form.Edit2.Text(), "3C");
+
+    form.Edit1.SetText("12"); // typed, not converted
+    ChangeTrace trace(form);
+    form.PasteNumber("256");
+    EXPECT_EQ(trace.str(), "");
+    EXPECT_EQ(form.Value(), 60);
+    EXPECT_EQ(form.Edit1.Text(), "12");
+    EXPECT_EQ(app.messages, std::vector<std::string>{"Błąd formatu liczby!"});
+    EXPECT_EQ(form.MessagesShown(), 1);
+}

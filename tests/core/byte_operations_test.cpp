@@ -1,0 +1,99 @@
+#include "byte_operations.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <bitset>
+#include <string>
+
+using namespace bitconv;
+
+namespace {
+
+// The same operations computed another way: on the eight binary digits as text.
+int ByDigits(ByteOperation operation, int value)
+{
+    std::string d = std::bitset<8>(static_cast<unsigned>(value)).to_string(); // bit 7 first
+    switch (operation) {
+    case ByteOperation::Invert:
+        for (char& c : d) c = c == '0' ? '1' : '0';
+        break;
+    case ByteOperation::ShiftLeft: d = d.substr(1) + "0"; break;
+    case ByteOperation::ShiftRight: d = "0" + d.substr(0, 7); break;
+    case ByteOperation::RotateLeft: d = d.substr(1) + d[0]; break;
+    case ByteOperation::RotateRight: d = d[7] + d.substr(0, 7); break;
+    case ByteOperation::SwapNibbles: d = d.substr(4) + d.substr(0, 4); break;
+    case ByteOperation::ReverseBits: std::reverse(d.begin(), d.end()); break;
+    }
+    return static_cast<int>(std::bitset<8>(d).to_ulong());
+}
+
+} // namespace
+
+TEST(ByteOperation, OnAFewValues)
+{
+    using O = ByteOperation;
+    const struct {
+        O operation;
+        int value, result;
+    } cases[] = {
+        // clang-format off
+        {O::Invert, 0x00, 0xFF},      {O::Invert, 0xB1, 0x4E},      {O::Invert, 0xFF, 0x00},
+        {O::ShiftLeft, 0x01, 0x02},   {O::ShiftLeft, 0x80, 0x00},   {O::ShiftLeft, 0xB1, 0x62},
+        {O::ShiftRight, 0x01, 0x00},  {O::ShiftRight, 0x80, 0x40},  {O::ShiftRight, 0xFF, 0x7F},
+        {O::RotateLeft, 0x80, 0x01},  {O::RotateLeft, 0xB1, 0x63},  {O::RotateLeft, 0x00, 0x00},
+        {O::RotateRight, 0x01, 0x80}, {O::RotateRight, 0xB1, 0xD8}, {O::RotateRight, 0xFF, 0xFF},
+        {O::SwapNibbles, 0xB1, 0x1B}, {O::SwapNibbles, 0x5A, 0xA5}, {O::SwapNibbles, 0x01, 0x10},
+        {O::ReverseBits, 0x01, 0x80}, {O::ReverseBits, 0xB1, 0x8D}, {O::ReverseBits, 0x5A, 0x5A},
+        // clang-format on
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Apply(c.operation, c.value), c.result) << OperationName(c.operation) << " on " << c.value;
+}
+
+TEST(ByteOperation, AgreesWithTheDigitsOnEveryValue)
+{
+    for (const ByteOperation operation : kByteOperations)
+        for (int value = 0; value < 256; ++value)
+            ASSERT_EQ(Apply(operation, value), ByDigits(operation, value))
+                << OperationName(operation) << " on " << value;
+}
+
+TEST(ByteOperation, NamesInMenuOrder)
+{
+    std::string names;
+    for (const ByteOperation operation : kByteOperations) names += std::string(OperationName(operation)) + "|";
+    EXPECT_EQ(names, "Odwróć bity|Przesuń w lewo|Przesuń w prawo|Obróć w lewo|Obróć w prawo|Zamień półbajty|"
+                     "Odwróć kolejność bitów|");
+}
+
+TEST(CopyTexts, DecimalHexAndBinary)
+{
+    EXPECT_EQ(CopyTexts(177), (std::array<std::string, 3>{"177", "0xB1", "0b10110001"}));
+    EXPECT_EQ(CopyTexts(0), (std::array<std::string, 3>{"0", "0x00", "0b00000000"}));
+    EXPECT_EQ(CopyTexts(255), (std::array<std::string, 3>{"255", "0xFF", "0b11111111"}));
+}
+
+TEST(ReadPastedNumber, AcceptedAndRefused)
+{
+    const struct {
+        const char* text;
+        int value; // -1: refused
+    } cases[] = {
+        // clang-format off
+        {"200", 200}, {"0", 0}, {"007", 7}, {"255", 255}, {"0x3C", 60}, {"0X3c", 60}, {"$3c", 60}, {"$FF", 255},
+        {"0b101", 5}, {"0b11111111", 255}, {"  42  ", 42}, {"\t42", 42}, {"42\n", 42}, {"42\r\n", 42},
+        {" 0x10 \n", 16}, {"0x00FF", 255},
+        {"", -1}, {"  ", -1}, {"\n", -1}, {"256", -1}, {"-1", -1}, {"+1", -1}, {"0x", -1}, {"$", -1},
+        {"0b", -1}, {"0x100", -1}, {"0b100000000", -1}, {"0b102", -1}, {"12a", -1}, {"1 2", -1},
+        {"42\n\n", -1}, {"4\n2", -1}, {"x1F", -1}, {"1.0", -1}, {"99999999999", -1}, {"0xG", -1},
+        // clang-format on
+    };
+    for (const auto& c : cases) {
+        const auto read = ReadPastedNumber(c.text);
+        if (c.value < 0)
+            EXPECT_FALSE(read.has_value()) << "'" << c.text << "' read as " << read.value_or(-1);
+        else
+            EXPECT_EQ(read, c.value) << "'" << c.text << "'";
+    }
+}
