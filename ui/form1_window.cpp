@@ -1,6 +1,7 @@
 #include "form1_window.h"
 
 #include "accessibility.h"
+#include "byte_menu.h"
 #include "form_widgets.h"
 #include "value_descriptions.h"
 
@@ -8,6 +9,7 @@
 #include <QCheckBox>
 #include <QEvent>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -15,7 +17,6 @@
 #include <QWindow>
 
 #include <algorithm>
-#include <memory>
 
 namespace bitconv {
 namespace {
@@ -97,6 +98,7 @@ TForm1Window::TForm1Window(TForm1& form, QWidget* parent)
     DescribeValue();
     updates_.OnSettled = [this] { DescribeValue(); };
     AnnounceResults();
+    OfferByteMenu();
 
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { ShowFocusWhole(now); });
 
@@ -179,26 +181,73 @@ void TForm1Window::SetTabOrder()
     chain.constFirst()->setFocus(); // at start the focus is on the first stop
 }
 
-// After each tick, clearing or conversion, a screen reader hears the value
-// once; after a failure only the message box. Connected after the bindings,
-// so the form has handled the action and the widgets show its result.
+// After each tick, clearing, conversion and byte menu operation, a screen
+// reader hears the value once; after a failure only the message box.
+// Connected after the bindings, so the form has handled the action and the
+// widgets show its result.
 void TForm1Window::AnnounceResults()
 {
-    const auto messages = std::make_shared<int>(0); // asked for before the action
-    const auto announce = [this, messages] {
-        if (form_.MessagesShown() != *messages) return;
-        const int value = form_.Value();
-        announcer_->Announce(QStringLiteral("Wartość %1, szesnastkowo %2")
-                                 .arg(value)
-                                 .arg(QString::number(value, 16).toUpper().rightJustified(2, u'0')));
-    };
     for (int bit = 0; bit < 8; ++bit)
-        connect(static_cast<QCheckBox*>(Control(form_.Bit(bit).Name())), &QCheckBox::toggled, this, announce);
+        connect(static_cast<QCheckBox*>(Control(form_.Bit(bit).Name())), &QCheckBox::toggled, this,
+                &TForm1Window::AnnounceValueUnlessRefused);
     for (const TButton* button : {&form_.Button1, &form_.Button4, &form_.Button5}) {
         auto* widget = static_cast<QPushButton*>(Control(button->Name()));
-        connect(widget, &QPushButton::pressed, this, [this, messages] { *messages = form_.MessagesShown(); });
-        connect(widget, &QPushButton::clicked, this, announce);
+        connect(widget, &QPushButton::pressed, this, [this] { messagesBefore_ = form_.MessagesShown(); });
+        connect(widget, &QPushButton::clicked, this, &TForm1Window::AnnounceValueUnlessRefused);
     }
+}
+
+void TForm1Window::AnnounceValueUnlessRefused()
+{
+    if (form_.MessagesShown() != messagesBefore_) return;
+    const int value = form_.Value();
+    announcer_->Announce(QStringLiteral("Wartość %1, szesnastkowo %2")
+                             .arg(value)
+                             .arg(QString::number(value, 16).toUpper().rightJustified(2, u'0')));
+}
+
+// The byte menu on every bit box and group box: a right click, the Menu key,
+// or Shift+F10 on a bit box.
+void TForm1Window::OfferByteMenu()
+{
+    for (int bit = 0; bit < 8; ++bit) {
+        QWidget* box = Control(form_.Bit(bit).Name());
+        for (QWidget* widget : {box, box->parentWidget()}) {
+            widget->setContextMenuPolicy(Qt::CustomContextMenu);
+            connect(widget, &QWidget::customContextMenuRequested, this,
+                    [this, widget](QPoint at) { ShowByteMenu(widget->mapToGlobal(at)); });
+        }
+        box->installEventFilter(this);
+    }
+}
+
+bool TForm1Window::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_F10 && key->modifiers() == Qt::ShiftModifier) {
+            auto* box = static_cast<QWidget*>(watched);
+            ShowByteMenu(box->mapToGlobal(box->rect().center()));
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TForm1Window::ShowByteMenu(QPoint where)
+{
+    ByteMenu::Actions actions;
+    actions.apply = [this](ByteOperation operation) {
+        messagesBefore_ = form_.MessagesShown();
+        updates_.UserAction([&] { form_.ApplyOperation(operation); });
+        AnnounceValueUnlessRefused();
+    };
+    actions.paste = [this](const QString& text) {
+        messagesBefore_ = form_.MessagesShown();
+        updates_.UserAction([&] { form_.PasteNumber(text.toStdString()); });
+        AnnounceValueUnlessRefused();
+    };
+    (new ByteMenu(form_.Value(), actions, this))->popup(where);
 }
 
 // A control that takes the focus, by any means, is scrolled wholly into view;

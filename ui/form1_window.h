@@ -29,6 +29,7 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void BuildControls();
@@ -38,6 +39,9 @@ private:
     void DescribeValue();
     void FitOuterSizeToFrame();
     void AnnounceResults();
+    void AnnounceValueUnlessRefused();
+    void OfferByteMenu();
+    void ShowByteMenu(QPoint where);
     void ShowFocusWhole(QWidget* focus);
 
     TForm1& form_;
@@ -47,6 +51,7 @@ private:
     ResultAnnouncer* announcer_;
     QHash<QString, QWidget*> widgets_;
     bool frameFitted_ = false;
+    int messagesBefore_ = 0; // the form's number format messages before the action
 };
 
 } // namespace bitconv

@@ -5,7 +5,9 @@
 
 #include <QAccessible>
 #include <QCheckBox>
+#include <QContextMenuEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 
 using namespace bitconv;
@@ -138,6 +140,28 @@ private slots:
         announcements = nullptr;
 
         QCOMPARE(Describe(heard_), heard);
+    }
+
+    // An operation from the byte menu: each changed control once, then the
+    // value said once.
+    void byteMenuOperationSettlesOnce()
+    {
+        f_.TypeOver("Edit1", "1");
+        f_.Control<QPushButton>("Button4")->click();
+        QWidget* box = f_.window->Control("c3");
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(8, 8), box->mapToGlobal(QPoint(8, 8)));
+        QApplication::sendEvent(box, &event);
+        QMenu* menu = nullptr;
+        QVERIFY(QTest::qWaitFor([&] { return (menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())); }));
+        QAction* rotate = nullptr;
+        for (QAction* action : menu->actions())
+            if (action->text() == "Obróć w prawo") rotate = action;
+        QVERIFY(rotate);
+        announcements = &heard_;
+        rotate->trigger();
+        announcements = nullptr;
+        QCOMPARE(Describe(heard_), "c7=on c0=off Edit1=128 Edit2=80 Edit1:described Edit2:described "
+                                   "said=Wartość 128, szesnastkowo 80");
     }
 
     // Typing changes only the field's text: its description follows the

@@ -7,6 +7,7 @@
 #include <QAccessible>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QMenu>
@@ -55,6 +56,31 @@ QTestEventList KeyList(const QString& keys)
         list.addKeyClick(key.key(), key.keyboardModifiers());
     }
     return list;
+}
+
+// Opens the byte menu on `widget` by a right click, the Menu key or
+// Shift+F10, and returns it once it shows.
+QMenu* OpenMenu(QWidget* widget, const QString& how)
+{
+    if (how == "right click") {
+        // A right click sends the context menu event as the window system would.
+        QContextMenuEvent event(QContextMenuEvent::Mouse, widget->rect().center(),
+                                widget->mapToGlobal(widget->rect().center()));
+        QApplication::sendEvent(widget, &event);
+    } else {
+        widget->setFocus();
+        if (how == "Menu") {
+            QContextMenuEvent event(QContextMenuEvent::Keyboard, widget->rect().center(),
+                                    widget->mapToGlobal(widget->rect().center()));
+            QApplication::sendEvent(widget, &event);
+        } else {
+            QTest::keyClick(widget, Qt::Key_F10, Qt::ShiftModifier);
+        }
+    }
+    QMenu* menu = nullptr;
+    const bool shown =
+        QTest::qWaitFor([&] { return (menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) != nullptr; });
+    return shown ? menu : nullptr;
 }
 
 } // namespace
@@ -288,6 +314,99 @@ private slots:
         QTest::mouseClick(widget, Qt::LeftButton, {}, widget->mapFrom(area->viewport(), shown.center()));
         QCOMPARE(QApplication::focusWidget(), widget);
         QVERIFY(area->viewport()->rect().contains(InViewport(widget, area)));
+    }
+
+    // The byte menu: opened on a box or its group box, by mouse or keyboard.
+    void byteMenuOpensOnEveryBitAndGroup_data()
+    {
+        QTest::addColumn<QString>("on");
+        QTest::addColumn<QString>("how");
+        // clang-format off
+        QTest::newRow("right click on c5") << "c5" << "right click";
+        QTest::newRow("right click on GroupBox3") << "GroupBox3" << "right click";
+        QTest::newRow("Menu key on c0") << "c0" << "Menu";
+        QTest::newRow("Shift+F10 on c7") << "c7" << "Shift+F10";
+        // clang-format on
+    }
+
+    void byteMenuOpensOnEveryBitAndGroup()
+    {
+        QFETCH(QString, on);
+        QFETCH(QString, how);
+        f_.TypeOver("Edit1", "177");
+        f_.Control<QPushButton>("Button4")->click();
+        QWidget* widget = f_.window->Control(on.toStdString());
+        QApplication::clipboard()->setText("42");
+        QMenu* menu = OpenMenu(widget, how);
+        QVERIFY(menu);
+        QStringList items;
+        for (QAction* action : menu->actions())
+            items << (action->isSeparator() ? "-" : action->text() + (action->isEnabled() ? "" : " (off)"));
+        QCOMPARE(items.join('|'), "Kopiuj 177|Kopiuj 0xB1|Kopiuj 0b10110001|-|Odwróć bity|Przesuń w lewo|"
+                                  "Przesuń w prawo|Obróć w lewo|Obróć w prawo|Zamień półbajty|"
+                                  "Odwróć kolejność bitów|-|Wklej liczbę");
+        menu->close();
+    }
+
+    // Each item does what it says, and shows the fields in their settled,
+    // canonical form.
+    void byteMenuItems_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("clipboard"); // before the item
+        QTest::addColumn<QString>("edit1");
+        QTest::addColumn<QString>("edit2");
+        QTest::addColumn<QString>("copied");
+        QTest::addColumn<int>("messages");
+        // clang-format off
+        QTest::newRow("copy decimal") << "Kopiuj 177" << "" << "177" << "B1" << "177" << 0;
+        QTest::newRow("copy hex") << "Kopiuj 0xB1" << "" << "177" << "B1" << "0xB1" << 0;
+        QTest::newRow("copy binary") << "Kopiuj 0b10110001" << "" << "177" << "B1" << "0b10110001" << 0;
+        QTest::newRow("NOT") << "Odwróć bity" << "x" << "078" << "4E" << "x" << 0;
+        QTest::newRow("shift left") << "Przesuń w lewo" << "x" << "098" << "62" << "x" << 0;
+        QTest::newRow("shift right") << "Przesuń w prawo" << "x" << "088" << "58" << "x" << 0;
+        QTest::newRow("rotate left") << "Obróć w lewo" << "x" << "099" << "63" << "x" << 0;
+        QTest::newRow("rotate right") << "Obróć w prawo" << "x" << "216" << "D8" << "x" << 0;
+        QTest::newRow("swap nibbles") << "Zamień półbajty" << "x" << "027" << "1B" << "x" << 0;
+        QTest::newRow("reverse") << "Odwróć kolejność bitów" << "x" << "141" << "8D" << "x" << 0;
+        QTest::newRow("paste hex") << "Wklej liczbę" << "0x3C\n" << "060" << "3C" << "0x3C\n" << 0;
+        QTest::newRow("paste binary") << "Wklej liczbę" << " 0b101 " << "005" << "05" << " 0b101 " << 0;
+        QTest::newRow("paste refused") << "Wklej liczbę" << "300" << "177" << "B1" << "300" << 1;
+        // clang-format on
+    }
+
+    void byteMenuItems()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, clipboard);
+        QFETCH(QString, edit1);
+        QFETCH(QString, edit2);
+        QFETCH(QString, copied);
+        QFETCH(int, messages);
+        f_.TypeOver("Edit1", "177");
+        f_.Control<QPushButton>("Button4")->click();
+        QApplication::clipboard()->setText(clipboard);
+        QMenu* menu = OpenMenu(f_.window->Control("c3"), "right click");
+        QVERIFY(menu);
+        QAction* action = nullptr;
+        for (QAction* a : menu->actions())
+            if (a->text() == item) action = a;
+        QVERIFY(action && action->isEnabled());
+        action->trigger();
+        QCOMPARE(f_.Control<QLineEdit>("Edit1")->text(), edit1);
+        QCOMPARE(f_.Control<QLineEdit>("Edit2")->text(), edit2);
+        QCOMPARE(QString::fromStdString(f_.form->Edit1.Text()), edit1);
+        QCOMPARE(QApplication::clipboard()->text(), copied);
+        QCOMPARE(int(f_.app->messages.size()), messages);
+    }
+
+    void pasteIsOffWithoutTextOnTheClipboard()
+    {
+        QApplication::clipboard()->clear();
+        QMenu* menu = OpenMenu(f_.window->Control("c3"), "right click");
+        QVERIFY(menu);
+        QVERIFY(!menu->actions().constLast()->isEnabled());
+        menu->close();
     }
 
     // A click anywhere in a box's rectangle ticks it.

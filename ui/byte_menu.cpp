@@ -1,0 +1,40 @@
+#include "byte_menu.h"
+
+#include "control_bindings.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
+
+namespace bitconv {
+namespace {
+
+// To the clipboard and, where there is one (X11), to the primary selection,
+// which a middle click pastes.
+void Copy(const QString& text)
+{
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->setText(text, QClipboard::Clipboard);
+    if (clipboard->supportsSelection()) clipboard->setText(text, QClipboard::Selection);
+}
+
+} // namespace
+
+ByteMenu::ByteMenu(int value, Actions actions, QWidget* parent) : QMenu(parent)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    for (const std::string& form : CopyTexts(value)) {
+        const QString text = ToQString(form);
+        addAction(QStringLiteral("Kopiuj ") + text, this, [text] { Copy(text); });
+    }
+    addSeparator();
+    for (const ByteOperation operation : kByteOperations)
+        addAction(ToQString(OperationName(operation)), this, [apply = actions.apply, operation] { apply(operation); });
+    addSeparator();
+    const QMimeData* clipboard = QGuiApplication::clipboard()->mimeData();
+    QAction* paste = addAction(QStringLiteral("Wklej liczbę"), this,
+                               [paste = actions.paste] { paste(QGuiApplication::clipboard()->text()); });
+    paste->setEnabled(clipboard && clipboard->hasText());
+}
+
+} // namespace bitconv
