@@ -72,9 +72,11 @@ QFont FontFromLayout(const FontLayout& font)
 } // namespace
 
 TForm1Window::TForm1Window(TForm1& form, QWidget* parent)
-    : QMainWindow(parent), form_(form), scrollArea_(new FocusScrollArea(this)), content_(new QWidget),
-      announcer_((InstallAccessibleInterfaces(), new ResultAnnouncer(this)))
+    : QMainWindow(parent), form_(form), scrollArea_(new FocusScrollArea(this)), content_(new QWidget)
 {
+    // Before any control's accessible interface is made.
+    InstallAccessibleInterfaces();
+    announcer_ = new ResultAnnouncer(this);
     const FormLayout& layout = Form1Layout();
 
     setObjectName(ToQString(layout.name));
@@ -104,7 +106,8 @@ TForm1Window::TForm1Window(TForm1& form, QWidget* parent)
 
     // The stored place is a place on the screen, in the screen's own pixels at
     // any density; the toolkit takes positions in scaled ones. Only whole
-    // scaled pixels can be asked for, so the frame lands within a pixel.
+    // scaled pixels can be asked for, so the frame lands within a pixel (on
+    // X11 the application then puts it on the very pixel).
     const qreal scale = screen()->devicePixelRatio();
     move(qRound(layout.left / scale), qRound(layout.top / scale));
     resize(layout.width, layout.height); // shrunk by the frame once it is known

@@ -48,7 +48,7 @@ private:
     SettledUpdates updates_;
     FocusScrollArea* scrollArea_;
     QWidget* content_;
-    ResultAnnouncer* announcer_;
+    ResultAnnouncer* announcer_ = nullptr;
     QHash<QString, QWidget*> widgets_;
     bool frameFitted_ = false;
     int messagesBefore_ = 0; // the form's number format messages before the action

@@ -11,11 +11,7 @@ import pyatspi
 from gi.repository import GLib
 
 from locate_controls import find_frame
-
-
-def fail(message):
-    print(f"FAIL: {message}", file=sys.stderr)
-    sys.exit(1)
+from screen_reader_test import do_action, fail
 
 
 def wait_for(what, condition, seconds=10):
@@ -26,15 +22,6 @@ def wait_for(what, condition, seconds=10):
             return result
         time.sleep(0.1)
     fail(f"no {what} within {seconds} s")
-
-
-def press(accessible, *names):
-    action = accessible.queryAction()
-    for i in range(action.nActions):
-        if action.getName(i) in names:
-            action.doAction(i)
-            return
-    fail(f"{accessible.name!r} has none of the actions {names}")
 
 
 def named(root, role, name):
@@ -86,7 +73,7 @@ def main():
     app_name = sys.argv[1]
     frame = find_frame(app_name)
     for n in (7, 0):
-        press(named(frame, pyatspi.ROLE_CHECK_BOX, f"Bit {n}"), "Toggle", "Press", "press", "click")
+        do_action(named(frame, pyatspi.ROLE_CHECK_BOX, f"Bit {n}"), "Toggle", "Press", "press", "click")
     wait_for("129 in the decimal field", lambda: field_text(frame, "Dziesiętnie") == "129")
     print("ok: bits 7 and 0 ticked: 129")
 
@@ -98,13 +85,13 @@ def main():
     if names != expected:
         fail(f"menu items {names}, expected {expected}")
     print("ok: Shift+F10 opened the byte menu with its items in order")
-    press(item(menu, "Kopiuj 0x81"), "Press", "press", "click", "Toggle")
+    do_action(item(menu, "Kopiuj 0x81"), "Press", "press", "click", "Toggle")
     wait_for("0x81 on the clipboard", lambda: subprocess.run(
         ["xclip", "-o", "-selection", "clipboard"], capture_output=True, text=True).stdout == "0x81")
     print("ok: 'Kopiuj 0x81' put 0x81 on the clipboard")
 
     menu = open_menu()
-    press(item(menu, "Odwróć bity"), "Press", "press", "click", "Toggle")
+    do_action(item(menu, "Odwróć bity"), "Press", "press", "click", "Toggle")
     wait_for("126 after NOT", lambda: field_text(frame, "Dziesiętnie") == "126")
     wait_for("7E after NOT", lambda: field_text(frame, "Heksadecymalnie") == "7E")
     print("ok: 'Odwróć bity' pressed through AT-SPI gave 126 and 7E")
