@@ -35,6 +35,9 @@ ByteMenu::ByteMenu(int value, Actions actions, QWidget* parent) : QMenu(parent)
     QAction* paste = addAction(QStringLiteral("Wklej liczbę"), this,
                                [paste = actions.paste] { paste(QGuiApplication::clipboard()->text()); });
     paste->setEnabled(clipboard && clipboard->hasText());
+    // Closed by any item, also one pressed through a screen reader's action,
+    // which Qt would leave open.
+    connect(this, &QMenu::triggered, this, &QMenu::close);
 }
 
 } // namespace bitconv

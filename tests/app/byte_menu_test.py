@@ -32,20 +32,32 @@ def field_text(frame, name):
     return named(frame, pyatspi.ROLE_TEXT, name).queryText().getText(0, -1)
 
 
-def open_menu():
-    """Shift+F10 on the focused bit box, then Down: the menu, found through
-    its first item taking the focus (a popup is no child of the application
-    on the accessibility bus)."""
+def open_menu(first, opener=("key", "shift+F10")):
+    """The menu whose first item is `first`, opened by `opener` (an xdotool
+    command; by default Shift+F10 on the focused bit box), then Down: found
+    through an item taking the focus (a popup is no child of the application
+    on the accessibility bus). A late focus event of a menu before is passed
+    over by its first item."""
     focused = []
 
     def on_focus(event):
         if event.detail1 and event.source is not None and event.source.getRole() == pyatspi.ROLE_MENU_ITEM:
             focused.append(event.source)
 
+    def menu():
+        for menu_item in reversed(focused):
+            try:
+                parent = menu_item.parent
+                if parent is not None and parent.childCount and parent[0].name == first:
+                    return parent
+            except (GLib.Error, IndexError):  # gone with its menu
+                continue
+        return None
+
     tries = []
 
     def down():  # until the menu shows and takes it, for 10 s at most
-        if focused or len(tries) == 20:
+        if menu() is not None or len(tries) == 20:
             pyatspi.Registry.stop()
             return False
         tries.append(1)
@@ -53,13 +65,22 @@ def open_menu():
         return True
 
     pyatspi.Registry.registerEventListener(on_focus, "object:state-changed:focused")
-    subprocess.run(["xdotool", "key", "shift+F10"], check=True)
+    subprocess.run(["xdotool", *opener], check=True)
     GLib.timeout_add(500, down)
+    guard = GLib.timeout_add(12000, lambda: pyatspi.Registry.stop() and False)  # whatever happens in down()
     pyatspi.Registry.start()
+    GLib.source_remove(guard)
     pyatspi.Registry.deregisterEventListener(on_focus, "object:state-changed:focused")
-    if not focused:
-        fail("no menu item took the focus after Shift+F10 and Down")
-    return focused[0].parent
+    found = menu()
+    if found is None:
+        seen = []
+        for menu_item in focused:
+            try:
+                seen.append(f"{menu_item.name} in {[c.name for c in menu_item.parent]}")
+            except (GLib.Error, IndexError):
+                seen.append("(gone)")
+        fail(f"no menu starting with {first!r} after {' '.join(opener)} and Down; focused: {seen}")
+    return found
 
 
 def item(menu, name):
@@ -77,7 +98,7 @@ def main():
     wait_for("129 in the decimal field", lambda: field_text(frame, "Dziesiętnie") == "129")
     print("ok: bits 7 and 0 ticked: 129")
 
-    menu = open_menu()
+    menu = open_menu("Kopiuj 129")
     names = [c.name for c in menu if c.getRole() == pyatspi.ROLE_MENU_ITEM]
     expected = ["Kopiuj 129", "Kopiuj 0x81", "Kopiuj 0b10000001", "Odwróć bity", "Przesuń w lewo",
                 "Przesuń w prawo", "Obróć w lewo", "Obróć w prawo", "Zamień półbajty", "Odwróć kolejność bitów",
@@ -90,12 +111,22 @@ def main():
         ["xclip", "-o", "-selection", "clipboard"], capture_output=True, text=True).stdout == "0x81")
     print("ok: 'Kopiuj 0x81' put 0x81 on the clipboard")
 
-    menu = open_menu()
+    menu = open_menu("Kopiuj 129")
     do_action(item(menu, "Odwróć bity"), "Press", "press", "click", "Toggle")
     wait_for("126 after NOT", lambda: field_text(frame, "Dziesiętnie") == "126")
     wait_for("7E after NOT", lambda: field_text(frame, "Heksadecymalnie") == "7E")
     print("ok: 'Odwróć bity' pressed through AT-SPI gave 126 and 7E")
 
+    # The menu closed with its item, also when pressed over AT-SPI (Qt would
+    # leave it open, and this click would only close it).
+    # A right click on bit 3, as a mouse user opens it; the pointer moved
+    # off the menu, then its seventh item, "Obróć w lewo", chosen by keys.
+    box = named(frame, pyatspi.ROLE_CHECK_BOX, "Bit 3").queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    subprocess.run(["xdotool", "mousemove", str(box.x + box.width // 2), str(box.y + box.height // 2), "click", "3",
+                    "sleep", "0.5", "mousemove_relative", "--", "-60", "0"], check=True)
+    subprocess.run(["xdotool", "key", "--delay", "100"] + ["Down"] * 7 + ["Return"], check=True)
+    wait_for("252 after rotating left", lambda: field_text(frame, "Dziesiętnie") == "252")
+    print("ok: a right click on bit 3 opened the menu; its 'Obróć w lewo' gave 252")
 
 if __name__ == "__main__":
     main()
