@@ -18,6 +18,7 @@
 #endif
 
 #include <cstdlib>
+#include <string_view>
 #include <utility>
 
 #include "icons/bitconv-16.xpm"
@@ -27,6 +28,19 @@
 
 namespace bitconv {
 namespace {
+
+#if QT_CONFIG(xcb)
+// The atom of `name` on the display, or XCB_ATOM_NONE.
+xcb_atom_t Atom(xcb_connection_t* connection, std::string_view name)
+{
+    auto* reply = xcb_intern_atom_reply(
+        connection, xcb_intern_atom(connection, 0, static_cast<uint16_t>(name.size()), name.data()), nullptr);
+    if (!reply) return XCB_ATOM_NONE;
+    const xcb_atom_t atom = reply->atom;
+    std::free(reply);
+    return atom;
+}
+#endif
 
 // ICCCM's WM_ICON_NAME, which older taskbars read; Qt sets only the EWMH
 // _NET_WM_ICON_NAME. Latin-1 as ICCCM asks, UTF-8 where that cannot hold it.
@@ -39,13 +53,8 @@ void SetX11IconName(QWidget* window, const QString& name)
     xcb_connection_t* connection = x11->connection();
     const bool latin1 = QString::fromLatin1(name.toLatin1()) == name;
     const QByteArray text = latin1 ? name.toLatin1() : name.toUtf8();
-    xcb_atom_t type = XCB_ATOM_STRING;
-    if (!latin1) {
-        auto* reply = xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, 11, "UTF8_STRING"), nullptr);
-        if (!reply) return;
-        type = reply->atom;
-        std::free(reply);
-    }
+    const xcb_atom_t type = latin1 ? xcb_atom_t{XCB_ATOM_STRING} : Atom(connection, "UTF8_STRING");
+    if (type == XCB_ATOM_NONE) return;
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(window->winId()),
                         XCB_ATOM_WM_ICON_NAME, type, 8, static_cast<uint32_t>(text.size()), text.constData());
 #else
@@ -100,11 +109,8 @@ private:
     // manager states them (_NET_FRAME_EXTENTS: left, right, top, bottom).
     std::pair<int, int> FrameExtents() const
     {
-        auto* atom =
-            xcb_intern_atom_reply(connection_, xcb_intern_atom(connection_, 0, 18, "_NET_FRAME_EXTENTS"), nullptr);
-        if (!atom) return {0, 0};
-        const xcb_atom_t name = atom->atom;
-        std::free(atom);
+        const xcb_atom_t name = Atom(connection_, "_NET_FRAME_EXTENTS");
+        if (name == XCB_ATOM_NONE) return {0, 0};
         auto* reply =
             xcb_get_property_reply(connection_,
                                    xcb_get_property(connection_, 0, static_cast<xcb_window_t>(window_->winId()), name,

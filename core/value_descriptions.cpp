@@ -20,4 +20,10 @@ std::string OtherFormsText(int value)
            ", ze znakiem: " + IntegerToDecimal(signedValue);
 }
 
+std::string ValueText(int value)
+{
+    const std::int32_t low = value & 0xFF;
+    return "Wartość " + IntegerToDecimal(low) + ", szesnastkowo " + IntegerToHex(low, 2);
+}
+
 } // namespace bitconv

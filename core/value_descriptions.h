@@ -17,4 +17,8 @@ std::string BitWeightText(int bit);
 // the bits: a field's own text may be typed and not yet converted.
 std::string OtherFormsText(int value);
 
+// The value as a screen reader says it after an action: "Wartość 200,
+// szesnastkowo C8" (only its low eight bits count).
+std::string ValueText(int value);
+
 } // namespace bitconv

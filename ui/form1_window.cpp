@@ -203,10 +203,7 @@ void TForm1Window::AnnounceResults()
 void TForm1Window::AnnounceValueUnlessRefused()
 {
     if (form_.MessagesShown() != messagesBefore_) return;
-    const int value = form_.Value();
-    announcer_->Announce(QStringLiteral("Wartość %1, szesnastkowo %2")
-                             .arg(value)
-                             .arg(QString::number(value, 16).toUpper().rightJustified(2, u'0')));
+    announcer_->Announce(ToQString(ValueText(form_.Value())));
 }
 
 // The byte menu on every bit box and group box: a right click, the Menu key,
@@ -240,17 +237,17 @@ bool TForm1Window::eventFilter(QObject* watched, QEvent* event)
 void TForm1Window::ShowByteMenu(QPoint where)
 {
     ByteMenu::Actions actions;
-    actions.apply = [this](ByteOperation operation) {
-        messagesBefore_ = form_.MessagesShown();
-        updates_.UserAction([&] { form_.ApplyOperation(operation); });
-        AnnounceValueUnlessRefused();
-    };
-    actions.paste = [this](const QString& text) {
-        messagesBefore_ = form_.MessagesShown();
-        updates_.UserAction([&] { form_.PasteNumber(text.toStdString()); });
-        AnnounceValueUnlessRefused();
-    };
+    actions.apply = [this](ByteOperation operation) { ChangeAndAnnounce([&] { form_.ApplyOperation(operation); }); };
+    actions.paste = [this](const QString& text) { ChangeAndAnnounce([&] { form_.PasteNumber(text.toStdString()); }); };
     (new ByteMenu(form_.Value(), actions, this))->popup(where);
+}
+
+// One user action on the form from the menu: shown settled, then heard once.
+void TForm1Window::ChangeAndAnnounce(const std::function<void()>& change)
+{
+    messagesBefore_ = form_.MessagesShown();
+    updates_.UserAction(change);
+    AnnounceValueUnlessRefused();
 }
 
 // A control that takes the focus, by any means, is scrolled wholly into view;

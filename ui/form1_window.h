@@ -11,6 +11,8 @@
 #include <QHash>
 #include <QMainWindow>
 
+#include <functional>
+
 namespace bitconv {
 
 class FocusScrollArea;
@@ -42,6 +44,7 @@ private:
     void AnnounceValueUnlessRefused();
     void OfferByteMenu();
     void ShowByteMenu(QPoint where);
+    void ChangeAndAnnounce(const std::function<void()>& change);
     void ShowFocusWhole(QWidget* focus);
 
     TForm1& form_;

@@ -26,3 +26,11 @@ TEST(OtherFormsText, BinaryInGroupsOfFourAndTheSignedValue)
     };
     for (const auto& c : cases) EXPECT_EQ(OtherFormsText(c.value), c.text) << c.value;
 }
+
+TEST(ValueText, DecimalAndTwoHexDigits)
+{
+    EXPECT_EQ(ValueText(0), "Wartość 0, szesnastkowo 00");
+    EXPECT_EQ(ValueText(10), "Wartość 10, szesnastkowo 0A");
+    EXPECT_EQ(ValueText(200), "Wartość 200, szesnastkowo C8");
+    EXPECT_EQ(ValueText(255), "Wartość 255, szesnastkowo FF");
+}
