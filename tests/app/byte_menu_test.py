@@ -11,7 +11,7 @@ import pyatspi
 from gi.repository import GLib
 
 from locate_controls import find_frame
-from screen_reader_test import do_action, fail
+from screen_reader_test import do_action, fail, find, text_of
 
 
 def wait_for(what, condition, seconds=10):
@@ -24,12 +24,8 @@ def wait_for(what, condition, seconds=10):
     fail(f"no {what} within {seconds} s")
 
 
-def named(root, role, name):
-    return pyatspi.findDescendant(root, lambda a: a.getRole() == role and a.name == name)
-
-
 def field_text(frame, name):
-    return named(frame, pyatspi.ROLE_TEXT, name).queryText().getText(0, -1)
+    return text_of(find(frame, pyatspi.ROLE_TEXT, name))
 
 
 def open_menu(first, opener=("key", "shift+F10")):
@@ -84,7 +80,7 @@ def open_menu(first, opener=("key", "shift+F10")):
 
 
 def item(menu, name):
-    found = named(menu, pyatspi.ROLE_MENU_ITEM, name)
+    found = pyatspi.findDescendant(menu, lambda a: a.getRole() == pyatspi.ROLE_MENU_ITEM and a.name == name)
     if found is None:
         fail(f"no menu item {name!r}; the menu has {[c.name for c in menu]}")
     return found
@@ -94,7 +90,7 @@ def main():
     app_name = sys.argv[1]
     frame = find_frame(app_name)
     for n in (7, 0):
-        do_action(named(frame, pyatspi.ROLE_CHECK_BOX, f"Bit {n}"), "Toggle", "Press", "press", "click")
+        do_action(find(frame, pyatspi.ROLE_CHECK_BOX, f"Bit {n}"), "Toggle", "Press", "press", "click")
     wait_for("129 in the decimal field", lambda: field_text(frame, "Dziesiętnie") == "129")
     print("ok: bits 7 and 0 ticked: 129")
 
@@ -121,7 +117,7 @@ def main():
     # leave it open, and this click would only close it).
     # A right click on bit 3, as a mouse user opens it; the pointer moved
     # off the menu, then its seventh item, "Obróć w lewo", chosen by keys.
-    box = named(frame, pyatspi.ROLE_CHECK_BOX, "Bit 3").queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    box = find(frame, pyatspi.ROLE_CHECK_BOX, "Bit 3").queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
     subprocess.run(["xdotool", "mousemove", str(box.x + box.width // 2), str(box.y + box.height // 2), "click", "3",
                     "sleep", "0.5", "mousemove_relative", "--", "-60", "0"], check=True)
     subprocess.run(["xdotool", "key", "--delay", "100"] + ["Down"] * 7 + ["Return"], check=True)

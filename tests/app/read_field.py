@@ -5,14 +5,11 @@ import sys
 import pyatspi
 
 from locate_controls import find_frame
+from screen_reader_test import find, text_of
 
 
 def main():
-    frame = find_frame(sys.argv[1])
-    field = pyatspi.findDescendant(frame, lambda a: a.getRole() == pyatspi.ROLE_TEXT and a.name == sys.argv[2])
-    if field is None:
-        sys.exit(f"FAIL: no field named {sys.argv[2]!r}")
-    print(field.queryText().getText(0, -1))
+    print(text_of(find(find_frame(sys.argv[1]), pyatspi.ROLE_TEXT, sys.argv[2])))
 
 
 if __name__ == "__main__":

@@ -39,12 +39,12 @@ echo "ok: icons of 16, 32, 48 and 64 pixels"
 # and size the layout stores, then whatever it is.
 outer() {
     read -r x y w h <<<"$(client_geometry "$win")"
-    read -r fl fr ft fb <<<"$(prop "$win" _NET_FRAME_EXTENTS 2>/dev/null | tr -d , | grep -E '^[0-9 ]+$' || echo 0 0 0 0)"
+    read -r fl fr ft fb <<<"$(frame_extents "$win")"
     echo "$((x - fl)),$((y - ft)) $((w + fl + fr))x$((h + ft + fb))"
 }
 for _ in $(seq 50); do [ "$(outer)" = "106,177 303x193" ] && break; sleep 0.1; done
 read -r x y w h <<<"$(client_geometry "$win")"
-read -r fl fr ft fb <<<"$(prop "$win" _NET_FRAME_EXTENTS | tr -d ,)"
+read -r fl fr ft fb <<<"$(frame_extents "$win")"
 check "outer position" "$((x - fl)),$((y - ft))" "106,177"
 check "outer size" "$((w + fl + fr))x$((h + ft + fb))" "303x193"
 
@@ -62,13 +62,13 @@ box=$(find_window "bitconv")
 box_centred() { # within a pixel, the doubled centre within 2
     local bx by bw bh bl br bt bb
     read -r bx by bw bh <<<"$(client_geometry "$box")"
-    read -r bl br bt bb <<<"$(prop "$box" _NET_FRAME_EXTENTS 2>/dev/null | tr -d , | grep -E '^[0-9 ]+$' || echo 0 0 0 0)"
+    read -r bl br bt bb <<<"$(frame_extents "$box")"
     local off_x=$(((bx - bl) * 2 + bw + bl + br - 1024)) off_y=$(((by - bt) * 2 + bh + bt + bb - 768))
     [ "$bt" -gt 0 ] && [ "${off_x#-}" -le 2 ] && [ "${off_y#-}" -le 2 ]
 }
 for _ in $(seq 50); do box_centred && break; sleep 0.1; done
 read -r bx by bw bh <<<"$(client_geometry "$box")"
-read -r bl br bt bb <<<"$(prop "$box" _NET_FRAME_EXTENTS | tr -d ,)"
+read -r bl br bt bb <<<"$(frame_extents "$box")"
 centre_x=$(((bx - bl) * 2 + bw + bl + br)) centre_y=$(((by - bt) * 2 + bh + bt + bb)) # doubled
 echo "box frame: $((bx - bl)),$((by - bt)) $((bw + bl + br))x$((bh + bt + bb)), doubled centre $centre_x,$centre_y"
 [ $((centre_x - 1024)) -ge -2 ] && [ $((centre_x - 1024)) -le 2 ] || fail "box not centred across: $centre_x/2"

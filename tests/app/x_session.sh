@@ -124,6 +124,12 @@ click_control() { # click_control NAME [CLICKS]
     fail "no control named '$1'"
 }
 
+# The frame widths the window manager states for window WIN: "LEFT RIGHT TOP
+# BOTTOM", or "0 0 0 0" while it has not framed it.
+frame_extents() {
+    xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= //p' | tr -d , | grep -E '^[0-9 ]+$' || echo 0 0 0 0
+}
+
 # Waits up to 5 seconds until field NAME of the running program APP reads
 # TEXT, as a screen reader reads it.
 expect_field() { # expect_field APP NAME TEXT

@@ -5,7 +5,6 @@
 
 #include <QAccessible>
 #include <QCheckBox>
-#include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -148,11 +147,8 @@ private slots:
     {
         f_.TypeOver("Edit1", "1");
         f_.Control<QPushButton>("Button4")->click();
-        QWidget* box = f_.window->Control("c3");
-        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(8, 8), box->mapToGlobal(QPoint(8, 8)));
-        QApplication::sendEvent(box, &event);
-        QMenu* menu = nullptr;
-        QVERIFY(QTest::qWaitFor([&] { return (menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())); }));
+        QMenu* menu = f_.OpenMenu(f_.window->Control("c3"), "right click");
+        QVERIFY(menu);
         QAction* rotate = nullptr;
         for (QAction* action : menu->actions())
             if (action->text() == "Obróć w prawo") rotate = action;

@@ -7,7 +7,6 @@
 #include <QAccessible>
 #include <QCheckBox>
 #include <QClipboard>
-#include <QContextMenuEvent>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QMenu>
@@ -56,31 +55,6 @@ QTestEventList KeyList(const QString& keys)
         list.addKeyClick(key.key(), key.keyboardModifiers());
     }
     return list;
-}
-
-// Opens the byte menu on `widget` by a right click, the Menu key or
-// Shift+F10, and returns it once it shows.
-QMenu* OpenMenu(QWidget* widget, const QString& how)
-{
-    if (how == "right click") {
-        // A right click sends the context menu event as the window system would.
-        QContextMenuEvent event(QContextMenuEvent::Mouse, widget->rect().center(),
-                                widget->mapToGlobal(widget->rect().center()));
-        QApplication::sendEvent(widget, &event);
-    } else {
-        widget->setFocus();
-        if (how == "Menu") {
-            QContextMenuEvent event(QContextMenuEvent::Keyboard, widget->rect().center(),
-                                    widget->mapToGlobal(widget->rect().center()));
-            QApplication::sendEvent(widget, &event);
-        } else {
-            QTest::keyClick(widget, Qt::Key_F10, Qt::ShiftModifier);
-        }
-    }
-    QMenu* menu = nullptr;
-    const bool shown =
-        QTest::qWaitFor([&] { return (menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) != nullptr; });
-    return shown ? menu : nullptr;
 }
 
 } // namespace
@@ -337,7 +311,7 @@ private slots:
         f_.Control<QPushButton>("Button4")->click();
         QWidget* widget = f_.window->Control(on.toStdString());
         QApplication::clipboard()->setText("42");
-        QMenu* menu = OpenMenu(widget, how);
+        QMenu* menu = f_.OpenMenu(widget, how);
         QVERIFY(menu);
         QStringList items;
         for (QAction* action : menu->actions())
@@ -386,7 +360,7 @@ private slots:
         f_.TypeOver("Edit1", "177");
         f_.Control<QPushButton>("Button4")->click();
         QApplication::clipboard()->setText(clipboard);
-        QMenu* menu = OpenMenu(f_.window->Control("c3"), "right click");
+        QMenu* menu = f_.OpenMenu(f_.window->Control("c3"), "right click");
         QVERIFY(menu);
         QAction* action = nullptr;
         for (QAction* a : menu->actions())
@@ -403,7 +377,7 @@ private slots:
     void pasteIsOffWithoutTextOnTheClipboard()
     {
         QApplication::clipboard()->clear();
-        QMenu* menu = OpenMenu(f_.window->Control("c3"), "right click");
+        QMenu* menu = f_.OpenMenu(f_.window->Control("c3"), "right click");
         QVERIFY(menu);
         QVERIFY(!menu->actions().constLast()->isEnabled());
         menu->close();

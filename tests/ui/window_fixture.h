@@ -5,7 +5,9 @@
 #include "recording_application.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QtTest>
 
 #include <memory>
@@ -47,6 +49,31 @@ public:
         edit->setFocus(Qt::TabFocusReason);
         QTest::keyClicks(edit, text);
         return edit;
+    }
+
+    // Opens the byte menu on `widget` by a right click, the Menu key or
+    // Shift+F10, and returns it once it shows.
+    static QMenu* OpenMenu(QWidget* widget, const QString& how)
+    {
+        if (how == "right click") {
+            // A right click sends the context menu event as the window system would.
+            QContextMenuEvent event(QContextMenuEvent::Mouse, widget->rect().center(),
+                                    widget->mapToGlobal(widget->rect().center()));
+            QApplication::sendEvent(widget, &event);
+        } else {
+            widget->setFocus();
+            if (how == "Menu") {
+                QContextMenuEvent event(QContextMenuEvent::Keyboard, widget->rect().center(),
+                                        widget->mapToGlobal(widget->rect().center()));
+                QApplication::sendEvent(widget, &event);
+            } else {
+                QTest::keyClick(widget, Qt::Key_F10, Qt::ShiftModifier);
+            }
+        }
+        QMenu* menu = nullptr;
+        const bool shown = QTest::qWaitFor(
+            [&] { return (menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) != nullptr; });
+        return shown ? menu : nullptr;
     }
 
     std::unique_ptr<RecordingApplication> app;

@@ -22,8 +22,8 @@ for dpi in 120 144 192; do
     place=
     for _ in $(seq 50); do # until framed and placed
         read -r x y <<<"$(xwininfo -id "$win" | awk '/Absolute upper-left X/{x=$NF} /Absolute upper-left Y/{y=$NF} END{print x, y}')"
-        read -r left _ top _ <<<"$(xprop -id "$win" _NET_FRAME_EXTENTS | sed -n 's/.*= //p' | tr -d ,)"
-        [ -n "$top" ] && place="$((x - left)),$((y - top))"
+        read -r left _ top _ <<<"$(frame_extents "$win")"
+        [ "$top" -gt 0 ] && place="$((x - left)),$((y - top))"
         [ "$place" = "106,177" ] && break
         sleep 0.1
     done
