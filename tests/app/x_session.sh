@@ -90,10 +90,11 @@ find_window() {
     echo "$id"
 }
 
-# Waits up to 20 seconds (EXIT_SECONDS) for process PID, a child of this shell, to end and
+# Waits up to 20 seconds (EXIT_SECONDS) for process PID, a child of this shell, to end (seen
+# within 50 ms: tail looks once a second unless told otherwise) and
 # sets exit_code to its exit code.
 wait_for_exit() {
-    timeout "${EXIT_SECONDS:-20}" tail --pid="$1" -f /dev/null || fail "process $1 is still running"
+    timeout "${EXIT_SECONDS:-20}" tail -s 0.05 --pid="$1" -f /dev/null || fail "process $1 is still running"
     exit_code=0
     wait "$1" || exit_code=$?
 }
