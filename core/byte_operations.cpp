@@ -69,11 +69,8 @@ std::optional<int> ReadPastedNumber(std::string_view text)
     if (text.empty()) return std::nullopt;
     int value = 0;
     for (const char c : text) {
-        int digit = base; // not a digit
-        if (c >= '0' && c <= '9') digit = c - '0';
-        if (c >= 'a' && c <= 'f') digit = c - 'a' + 10;
-        if (c >= 'A' && c <= 'F') digit = c - 'A' + 10;
-        if (digit >= base) return std::nullopt;
+        const int digit = HexDigitValue(c);
+        if (digit < 0 || digit >= base) return std::nullopt;
         value = value * base + digit;
         if (value > 255) return std::nullopt;
     }

@@ -14,14 +14,6 @@ namespace {
     throw EConvertError(message);
 }
 
-int HexDigitValue(char c)
-{
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    return -1;
-}
-
 bool IsHexPrefix(std::string_view rest)
 {
     if (rest.empty()) return false;
@@ -56,6 +48,14 @@ std::uint32_t ReadDecimal(std::string_view digits, std::string_view text)
 }
 
 } // namespace
+
+int HexDigitValue(char c)
+{
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    return -1;
+}
 
 std::int32_t TextToInteger(std::string_view text)
 {

@@ -12,6 +12,10 @@
 
 namespace bitconv {
 
+// The value of a hexadecimal digit in either case ("7" 7, "b" and "B" 11),
+// or -1 for any other character. Every reader of digits here uses it.
+int HexDigitValue(char c);
+
 // Raised by TextToInteger for a text that is not an integer.
 class EConvertError : public std::runtime_error {
 public:
