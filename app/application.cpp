@@ -2,6 +2,7 @@
 
 #include "application_title.h"
 #include "message_box.h"
+#include "window_frame.h"
 
 #include <QEvent>
 #include <QIcon>
@@ -64,72 +65,22 @@ void SetX11IconName(QWidget* window, const QString& name)
 }
 
 #if QT_CONFIG(xcb)
-// Puts a window's outer frame at a place in the screen's own pixels, once the
-// window manager has framed it, and then goes. The toolkit asks for static
-// gravity, so the place asked for is the client area's, inside the frame; the
-// frame's width is known in scaled pixels, each a whole number of the
-// screen's own.
-class FramePlacer : public QObject {
-public:
-    FramePlacer(QWidget* window, QPoint place, xcb_connection_t* connection)
-        : QObject(window), window_(window), place_(place), connection_(connection)
-    {
-        window->installEventFilter(this);
-        Place();
+// The frame's left and top width in the screen's pixels, as the window
+// manager states them (_NET_FRAME_EXTENTS: left, right, top, bottom).
+std::pair<int, int> FrameExtents(xcb_connection_t* connection, xcb_window_t window)
+{
+    const xcb_atom_t name = Atom(connection, "_NET_FRAME_EXTENTS");
+    if (name == XCB_ATOM_NONE) return {0, 0};
+    auto* reply = xcb_get_property_reply(
+        connection, xcb_get_property(connection, 0, window, name, XCB_ATOM_CARDINAL, 0, 4), nullptr);
+    std::pair<int, int> extents{0, 0};
+    if (reply && xcb_get_property_value_length(reply) == 16) {
+        const auto* values = static_cast<const uint32_t*>(xcb_get_property_value(reply));
+        extents = {static_cast<int>(values[0]), static_cast<int>(values[2])};
     }
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        const QEvent::Type type = event->type();
-        if (type == QEvent::Show || type == QEvent::Move || type == QEvent::Resize) Place();
-        return false;
-    }
-
-private:
-    void Place()
-    {
-        const QWindow* handle = window_->windowHandle();
-        if (done_ || !handle || handle->frameMargins().isNull()) return;
-        done_ = true;
-        // After the window's own reaction to its frame, which may set its
-        // geometry again in scaled pixels.
-        QTimer::singleShot(0, this, [this] {
-            const auto [left, top] = FrameExtents();
-            const uint32_t where[] = {static_cast<uint32_t>(place_.x() + left),
-                                      static_cast<uint32_t>(place_.y() + top)};
-            xcb_configure_window(connection_, static_cast<xcb_window_t>(window_->winId()),
-                                 XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, where);
-            xcb_flush(connection_);
-            deleteLater();
-        });
-    }
-
-    // The frame's left and top width in the screen's pixels, as the window
-    // manager states them (_NET_FRAME_EXTENTS: left, right, top, bottom).
-    std::pair<int, int> FrameExtents() const
-    {
-        const xcb_atom_t name = Atom(connection_, "_NET_FRAME_EXTENTS");
-        if (name == XCB_ATOM_NONE) return {0, 0};
-        auto* reply =
-            xcb_get_property_reply(connection_,
-                                   xcb_get_property(connection_, 0, static_cast<xcb_window_t>(window_->winId()), name,
-                                                    XCB_ATOM_CARDINAL, 0, 4),
-                                   nullptr);
-        std::pair<int, int> extents{0, 0};
-        if (reply && xcb_get_property_value_length(reply) == 16) {
-            const auto* values = static_cast<const uint32_t*>(xcb_get_property_value(reply));
-            extents = {static_cast<int>(values[0]), static_cast<int>(values[2])};
-        }
-        std::free(reply);
-        return extents;
-    }
-
-    QWidget* window_;
-    QPoint place_;
-    xcb_connection_t* connection_;
-    bool done_ = false;
-};
+    std::free(reply);
+    return extents;
+}
 #endif
 
 } // namespace
@@ -177,7 +128,22 @@ void TApplication::PlaceMainWindowFrame(QPoint place)
 #if QT_CONFIG(xcb)
     const auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
     if (!mainWindow_ || QGuiApplication::platformName() != QLatin1String("xcb") || !x11 || !x11->connection()) return;
-    new FramePlacer(mainWindow_, place, x11->connection());
+    xcb_connection_t* connection = x11->connection();
+    QWidget* window = mainWindow_;
+    // The toolkit asks for static gravity, so the place asked for is the
+    // client area's, inside the frame; the frame's width is known in scaled
+    // pixels, each a whole number of the screen's own. Placed after the
+    // window's own reaction to its frame, which may set its geometry again
+    // in scaled pixels.
+    WhenFramed(window, [=](QMargins) {
+        QTimer::singleShot(0, window, [=] {
+            const auto id = static_cast<xcb_window_t>(window->winId());
+            const auto [left, top] = FrameExtents(connection, id);
+            const uint32_t where[] = {static_cast<uint32_t>(place.x() + left), static_cast<uint32_t>(place.y() + top)};
+            xcb_configure_window(connection, id, XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, where);
+            xcb_flush(connection);
+        });
+    });
 #else
     Q_UNUSED(place);
 #endif

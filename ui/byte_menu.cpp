@@ -1,6 +1,6 @@
 #include "byte_menu.h"
 
-#include "control_bindings.h"
+#include "qt_text.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

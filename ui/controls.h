@@ -1,12 +1,13 @@
 // A small control layer with the semantics the form's handlers rely on,
-// independent of any window toolkit. The controls hold the form's state; a
-// view shows them and feeds the user's actions back in.
+// independent of any window toolkit. The controls hold the form's state; the
+// window shows it once each user action has returned.
 #pragma once
 
 #include "form1_layout.h"
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace bitconv {
 
@@ -21,15 +22,20 @@ public:
 
 using TNotifyEvent = std::function<void(TObject* sender)>;
 
+class TControl;
+// The controls of one form, in the order they were made.
+using TControlList = std::vector<TControl*>;
+
 class TControl : public TObject {
 public:
-    explicit TControl(const ControlLayout& layout) : layout_(layout) {}
+    // Made from its layout row; it joins its form's list.
+    TControl(TControlList& list, const ControlLayout& layout) : layout_(layout) { list.push_back(this); }
 
     const ControlLayout& Layout() const { return layout_; }
     std::string_view Name() const { return layout_.name; }
 
-    // Runs after every change of the control's state, so that a view can
-    // show it.
+    // Runs after every change of the control's state, as it happens, nested
+    // inside the handlers: lets a test follow each step of an action.
     std::function<void()> OnChange;
 
 protected:
@@ -49,8 +55,8 @@ public:
 
     bool Checked() const { return checked_; }
 
-    // Setting the state it already has does nothing. A real change is stored,
-    // shown, and raises OnClick before this returns, so handlers nest.
+    // Setting the state it already has does nothing. A real change is stored
+    // and raises OnClick before this returns, so handlers nest.
     void SetChecked(bool checked);
 
     // The user's click, or Space on the focused box.
@@ -65,12 +71,12 @@ private:
 class TEdit : public TControl {
 public:
     static constexpr ControlKind kKind = ControlKind::Edit;
-    explicit TEdit(const ControlLayout& layout) : TControl(layout), text_(layout.text) {}
+    TEdit(TControlList& list, const ControlLayout& layout) : TControl(list, layout), text_(layout.text) {}
 
     const std::string& Text() const { return text_; }
 
-    // The whole text; MaxLength limits only what the user types, so a text
-    // written here is never cut.
+    // The whole text; MaxLength limits only what the user types or pastes,
+    // so a text written here is never cut.
     void SetText(std::string text);
 
     int MaxLength() const { return Layout().maxLength; }
@@ -82,7 +88,7 @@ private:
 class TLabel : public TControl {
 public:
     static constexpr ControlKind kKind = ControlKind::Label;
-    explicit TLabel(const ControlLayout& layout) : TControl(layout), caption_(layout.text) {}
+    TLabel(TControlList& list, const ControlLayout& layout) : TControl(list, layout), caption_(layout.text) {}
 
     // Readable and writable also while the label is hidden.
     const std::string& Caption() const { return caption_; }

@@ -1,9 +1,10 @@
 // The main window's state and event handlers, without a window toolkit.
 //
 // The eight check boxes are the bits of one 8-bit value; Edit1 shows it in
-// decimal and Edit2 in hexadecimal. A click on a box or a button arrives as
-// that control's OnClick, and the handlers below keep the three forms in
-// step; typing only changes a field's text, which a conversion reads.
+// decimal and Edit2 in hexadecimal. Each user action enters through one call
+// below (ToggleBit, Press, …), which raises the control's OnClick, lets the
+// handlers keep the three forms in step, and returns what the action did.
+// Typing only changes a field's text, which a conversion reads.
 #pragma once
 
 #include "application_services.h"
@@ -11,8 +12,22 @@
 #include "controls.h"
 
 #include <array>
+#include <string_view>
 
 namespace bitconv {
+
+// What a user's action did: what the window shows and a screen reader hears.
+struct ActionResult {
+    enum class Outcome {
+        Set,     // the bits were set, perhaps to the value they had
+        Refused, // a text was not a number: the message was shown, nothing changed
+        Ended,   // the application was asked to end
+    };
+    Outcome outcome;
+    int before, after; // the value the boxes stood for
+
+    bool Changed() const { return before != after; }
+};
 
 class TForm1 {
 public:
@@ -22,37 +37,45 @@ public:
     TForm1(const TForm1&) = delete;
     TForm1& operator=(const TForm1&) = delete;
 
-    // The controls, in the order the window class declares them.
-    TGroupBox GroupBox1;
-    TCheckBox c7;
-    TGroupBox GroupBox2;
-    TCheckBox c6;
-    TGroupBox GroupBox3;
-    TCheckBox c5;
-    TGroupBox GroupBox4;
-    TCheckBox c4;
-    TGroupBox GroupBox5;
-    TCheckBox c3;
-    TGroupBox GroupBox6;
-    TCheckBox c2;
-    TGroupBox GroupBox7;
-    TCheckBox c1;
-    TGroupBox GroupBox8;
-    TCheckBox c0;
-    TLabel Label1;
-    TLabel Label2;
-    TButton Button1;
-    TButton Button2;
-    TButton Button3;
-    TEdit Edit1;
-    TLabel Label3;
-    TButton Button4;
-    TEdit Edit2;
-    TLabel Label4;
-    TButton Button5;
+private:
+    TControlList controls_; // filled by the members below as they are made
 
-    // Every control above, in declaration order.
-    const std::array<TControl*, 27>& Controls() const { return controls_; }
+public:
+    // The controls, each made from the layout row of its own name (a name
+    // with no row, or a row of another kind, does not compile).
+#define BITCONV_CONTROL(Class, name)                                                                                   \
+    Class name { controls_, LayoutRow<Class::kKind>(#name) }
+    BITCONV_CONTROL(TGroupBox, GroupBox1);
+    BITCONV_CONTROL(TCheckBox, c7);
+    BITCONV_CONTROL(TGroupBox, GroupBox2);
+    BITCONV_CONTROL(TCheckBox, c6);
+    BITCONV_CONTROL(TGroupBox, GroupBox3);
+    BITCONV_CONTROL(TCheckBox, c5);
+    BITCONV_CONTROL(TGroupBox, GroupBox4);
+    BITCONV_CONTROL(TCheckBox, c4);
+    BITCONV_CONTROL(TGroupBox, GroupBox5);
+    BITCONV_CONTROL(TCheckBox, c3);
+    BITCONV_CONTROL(TGroupBox, GroupBox6);
+    BITCONV_CONTROL(TCheckBox, c2);
+    BITCONV_CONTROL(TGroupBox, GroupBox7);
+    BITCONV_CONTROL(TCheckBox, c1);
+    BITCONV_CONTROL(TGroupBox, GroupBox8);
+    BITCONV_CONTROL(TCheckBox, c0);
+    BITCONV_CONTROL(TLabel, Label1);
+    BITCONV_CONTROL(TLabel, Label2);
+    BITCONV_CONTROL(TButton, Button1);
+    BITCONV_CONTROL(TButton, Button2);
+    BITCONV_CONTROL(TButton, Button3);
+    BITCONV_CONTROL(TEdit, Edit1);
+    BITCONV_CONTROL(TLabel, Label3);
+    BITCONV_CONTROL(TButton, Button4);
+    BITCONV_CONTROL(TEdit, Edit2);
+    BITCONV_CONTROL(TLabel, Label4);
+    BITCONV_CONTROL(TButton, Button5);
+#undef BITCONV_CONTROL
+
+    // Every control above, in the order declared.
+    const TControlList& Controls() const { return controls_; }
 
     // The check box of bit n (0 to 7), weight 2 to the power n.
     TCheckBox& Bit(int n) { return *bits_.at(static_cast<std::size_t>(n)); }
@@ -61,21 +84,34 @@ public:
     // The value the boxes stand for, 0 to 255: the sum of the ticked boxes' weights.
     int Value() const;
 
-    // How many number format messages the conversions have asked for.
-    int MessagesShown() const { return messagesShown_; }
+    // The user's actions. Each runs to its end, nested handlers and any
+    // message box included, and returns what it did.
+
+    // A click, or Space, on the box of bit n: it toggles and raises its OnClick.
+    ActionResult ToggleBit(int n);
+    // A click, Space or Enter on a button: raises its OnClick.
+    ActionResult Press(TButton& button);
+    // The byte menu. Each sets the boxes as the decimal conversion does: each
+    // box that changes is set once, bit 7 first, and the recompute writes
+    // both texts. A pasted text that is not a number of 0 to 255 shows the
+    // number format message and changes nothing.
+    ActionResult ApplyOperation(ByteOperation operation);
+    ActionResult PasteNumber(std::string_view text);
+
+    // The handlers.
 
     // Recompute: writes both texts from the boxes as they stand.
     void Button3Click(TObject* Sender);
 
     // Each bit's box runs the recompute; the box of bit n is bound to the nth.
-    void c0Click(TObject* Sender);
-    void c1Click(TObject* Sender);
-    void c2Click(TObject* Sender);
-    void c3Click(TObject* Sender);
-    void c4Click(TObject* Sender);
-    void c5Click(TObject* Sender);
-    void c6Click(TObject* Sender);
-    void c7Click(TObject* Sender);
+    void c0Click(TObject* Sender) { Button3Click(Sender); }
+    void c1Click(TObject* Sender) { Button3Click(Sender); }
+    void c2Click(TObject* Sender) { Button3Click(Sender); }
+    void c3Click(TObject* Sender) { Button3Click(Sender); }
+    void c4Click(TObject* Sender) { Button3Click(Sender); }
+    void c5Click(TObject* Sender) { Button3Click(Sender); }
+    void c6Click(TObject* Sender) { Button3Click(Sender); }
+    void c7Click(TObject* Sender) { Button3Click(Sender); }
 
     // "Wyczyść": clears the bits, bit 0 first.
     void Button1Click(TObject* Sender);
@@ -86,22 +122,19 @@ public:
     // "Przelicz z hex'ów": sets Edit1 and then the bits from Edit2.
     void Button5Click(TObject* Sender);
 
-    // The byte menu. Each sets the boxes as the decimal conversion does: each
-    // box that changes is set once, bit 7 first, and the recompute writes
-    // both texts. A pasted text that is not a number of 0 to 255 shows the
-    // number format message and changes nothing.
-    void ApplyOperation(ByteOperation operation);
-    void PasteNumber(std::string_view text);
-
 private:
-    void SetBits(int value);
+    // Runs one user action and says what it did.
+    template <typename Action>
+    ActionResult Act(Action&& action);
+
+    // Sets each box from its digit, bit 7 first ("1" ticks it, "0" clears
+    // it), reading each from `digits` as it stands then.
+    void SetBoxesFrom(const std::string& digits);
+    void ShowNumberFormatMessage();
 
     TApplicationServices& application_;
-    std::array<TControl*, 27> controls_;
-    std::array<TCheckBox*, 8> bits_; // index = bit number
-    int messagesShown_ = 0;
-
-    void ShowNumberFormatMessage();
+    std::array<TCheckBox*, 8> bits_;                             // index = bit number
+    ActionResult::Outcome outcome_ = ActionResult::Outcome::Set; // of the action running
 };
 
 } // namespace bitconv

@@ -3,18 +3,19 @@
 #include "accessibility.h"
 #include "byte_menu.h"
 #include "form_widgets.h"
+#include "qt_text.h"
 #include "value_descriptions.h"
+#include "window_frame.h"
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
-#include <QWindow>
+#include <QSignalBlocker>
 
 #include <algorithm>
 
@@ -32,10 +33,11 @@ QWidget* CreateWidget(const ControlLayout& c, QWidget* parent)
     case ControlKind::CheckBox: return new WholeAreaCheckBox(ToQString(c.text), parent);
     case ControlKind::Edit: {
         // Empty: a text given to the constructor is laid out in the desktop's
-        // default font before the edit has its own. The binding shows the
-        // form's text and sets the typing limit.
+        // default font before the edit has its own. The window shows the
+        // form's text once the controls are made.
         auto* edit = new QLineEdit(parent);
         edit->setValidator(new OneLineValidator(edit));
+        edit->setMaxLength(c.maxLength);
         return edit;
     }
     case ControlKind::Button: {
@@ -94,12 +96,11 @@ TForm1Window::TForm1Window(TForm1& form, QWidget* parent)
     setCentralWidget(scrollArea_); // a main window: screen readers announce it as one
 
     BuildControls();
-    BindControls();
+    ShowForm();
     SetTabOrder();
     DescribeBits();
     DescribeValue();
-    updates_.OnSettled = [this] { DescribeValue(); };
-    AnnounceResults();
+    ConnectUserActions();
     OfferByteMenu();
 
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { ShowFocusWhole(now); });
@@ -110,13 +111,24 @@ TForm1Window::TForm1Window(TForm1& form, QWidget* parent)
     // X11 the application then puts it on the very pixel).
     const qreal scale = screen()->devicePixelRatio();
     move(qRound(layout.left / scale), qRound(layout.top / scale));
-    resize(layout.width, layout.height); // shrunk by the frame once it is known
+    resize(layout.width, layout.height);
+    // The stored size is the outer one, frame included: once the frame is
+    // known, the client area shrinks by it, but never below what the
+    // controls need.
+    WhenFramed(this, [this](QMargins frame) {
+        const QSize needed = content_->minimumSize();
+        resize(std::max(Form1Layout().width - frame.left() - frame.right(), needed.width()),
+               std::max(Form1Layout().height - frame.top() - frame.bottom(), needed.height()));
+    });
 }
 
+// A widget for each control that shows; Label3 and Button3 never do, so they
+// are the form's state alone.
 void TForm1Window::BuildControls()
 {
     QRect needed;
     for (const ControlLayout& c : Form1Layout().controls) {
+        if (!c.visible) continue;
         QWidget* parent = c.parent.empty() ? content_ : widgets_.value(ToQString(c.parent));
         QWidget* widget = CreateWidget(c, parent);
         widget->setObjectName(ToQString(c.name));
@@ -124,27 +136,95 @@ void TForm1Window::BuildControls()
         if (c.font) widget->setFont(FontFromLayout(*c.font));
         if (!c.accessibleName.empty()) widget->setAccessibleName(ToQString(c.accessibleName));
         if (auto* label = qobject_cast<QLabel*>(widget)) SizeLabelToText(label, c);
-        widget->setVisible(c.visible);
         widgets_.insert(widget->objectName(), widget);
-        if (c.visible && c.parent.empty()) needed |= widget->geometry();
+        if (c.parent.empty()) needed |= widget->geometry();
     }
     content_->setMinimumSize(needed.right() + 1, needed.bottom() + 1);
+    for (int bit = 0; bit < 8; ++bit) boxes_[bit] = static_cast<QCheckBox*>(Control(form_.Bit(bit).Name()));
+    decimal_ = static_cast<QLineEdit*>(Control(form_.Edit1.Name()));
+    hexadecimal_ = static_cast<QLineEdit*>(Control(form_.Edit2.Name()));
 }
 
-void TForm1Window::BindControls()
+void TForm1Window::SetTabOrder()
 {
-    // In declaration order, which is also the order of settled updates.
-    for (TControl* control : form_.Controls()) Bind(*control, Control(control->Name()), updates_);
+    // Each parent orders its children by TabOrder; a container's place in
+    // the chain is taken by its children.
+    const auto children = [this](std::string_view parent) {
+        std::vector<const ControlLayout*> list;
+        for (const ControlLayout& c : Form1Layout().controls)
+            if (c.parent == parent && c.tabOrder >= 0 && Control(c.name)) list.push_back(&c);
+        std::stable_sort(list.begin(), list.end(), [](auto* a, auto* b) { return a->tabOrder < b->tabOrder; });
+        return list;
+    };
+    QList<QWidget*> chain;
+    for (const ControlLayout* c : children("")) {
+        if (c->kind == ControlKind::GroupBox) {
+            for (const ControlLayout* inner : children(c->name)) chain << Control(inner->name);
+        } else {
+            chain << Control(c->name);
+        }
+    }
+    for (qsizetype i = 1; i < chain.size(); ++i) QWidget::setTabOrder(chain[i - 1], chain[i]);
+    chain.constFirst()->setFocus(); // at start the focus is on the first stop
+}
+
+void TForm1Window::ConnectUserActions()
+{
+    // toggled covers every change by the user: a click, Space, a screen
+    // reader's action. The window's own writes are blocked.
+    for (int bit = 0; bit < 8; ++bit)
+        connect(boxes_[bit], &QCheckBox::toggled, this, [this, bit] { Settle(form_.ToggleBit(bit)); });
+    for (TControl* control : form_.Controls()) {
+        auto* button = dynamic_cast<TButton*>(control);
+        if (QWidget* widget = Control(control->Name()); button && widget)
+            connect(static_cast<QPushButton*>(widget), &QPushButton::clicked, this,
+                    [this, button] { Settle(form_.Press(*button)); });
+    }
+    // Typing changes only the field's text.
+    connect(decimal_, &QLineEdit::textChanged, this,
+            [this](const QString& t) { form_.Edit1.SetText(t.toStdString()); });
+    connect(hexadecimal_, &QLineEdit::textChanged, this,
+            [this](const QString& t) { form_.Edit2.SetText(t.toStdString()); });
+}
+
+void TForm1Window::Settle(const ActionResult& result)
+{
+    ShowForm();
+    DescribeValue();
+    // The value is heard once after each action that sets the bits; after a
+    // refusal only its message box, which a screen reader reads itself.
+    if (result.outcome == ActionResult::Outcome::Set) announcer_->Announce(ToQString(ValueText(result.after)));
+}
+
+// Writes the form's state to the widgets where they differ: once per action,
+// with the final values. The signals are blocked, so nothing comes back as
+// a user action; a screen reader still hears each changed control once.
+void TForm1Window::ShowForm()
+{
+    for (int bit = 7; bit >= 0; --bit) {
+        const bool checked = form_.Bit(bit).Checked();
+        if (boxes_[bit]->isChecked() == checked) continue;
+        const QSignalBlocker blocker(boxes_[bit]);
+        boxes_[bit]->setChecked(checked);
+    }
+    for (const auto& [field, edit] : {std::pair{&form_.Edit1, decimal_}, std::pair{&form_.Edit2, hexadecimal_}}) {
+        const QString text = ToQString(field->Text());
+        if (edit->text() == text) continue; // setText would move the caret and drop the undo history
+        // The handlers write no more than a field takes: three decimal
+        // digits, two hexadecimal ones.
+        Q_ASSERT(text.size() <= edit->maxLength());
+        const QSignalBlocker blocker(edit);
+        edit->setText(text);
+    }
 }
 
 // Each bit box tells its weight, on hover and to a screen reader.
 void TForm1Window::DescribeBits()
 {
     for (int bit = 0; bit < 8; ++bit) {
-        QWidget* box = Control(form_.Bit(bit).Name());
         const QString text = ToQString(BitWeightText(bit));
-        box->setToolTip(text);
-        box->setAccessibleDescription(text);
+        boxes_[bit]->setToolTip(text);
+        boxes_[bit]->setAccessibleDescription(text);
     }
 }
 
@@ -153,66 +233,19 @@ void TForm1Window::DescribeBits()
 void TForm1Window::DescribeValue()
 {
     const QString text = ToQString(OtherFormsText(form_.Value()));
-    for (const TEdit* edit : {&form_.Edit1, &form_.Edit2}) {
-        QWidget* field = Control(edit->Name());
+    for (QLineEdit* field : {decimal_, hexadecimal_}) {
         if (field->accessibleDescription() == text) continue;
         field->setToolTip(text);
         field->setAccessibleDescription(text);
     }
 }
 
-void TForm1Window::SetTabOrder()
-{
-    // Each parent orders its children by TabOrder; a container's place in
-    // the chain is taken by its children.
-    const auto children = [](std::string_view parent) {
-        std::vector<const ControlLayout*> list;
-        for (const ControlLayout& c : Form1Layout().controls)
-            if (c.parent == parent && c.tabOrder >= 0) list.push_back(&c);
-        std::stable_sort(list.begin(), list.end(), [](auto* a, auto* b) { return a->tabOrder < b->tabOrder; });
-        return list;
-    };
-    QList<QWidget*> chain;
-    for (const ControlLayout* c : children("")) {
-        if (c->kind == ControlKind::GroupBox) {
-            for (const ControlLayout* inner : children(c->name)) chain << widgets_.value(ToQString(inner->name));
-        } else {
-            chain << widgets_.value(ToQString(c->name));
-        }
-    }
-    for (qsizetype i = 1; i < chain.size(); ++i) QWidget::setTabOrder(chain[i - 1], chain[i]);
-    chain.constFirst()->setFocus(); // at start the focus is on the first stop
-}
-
-// After each tick, clearing, conversion and byte menu operation, a screen
-// reader hears the value once; after a failure only the message box.
-// Connected after the bindings, so the form has handled the action and the
-// widgets show its result.
-void TForm1Window::AnnounceResults()
-{
-    for (int bit = 0; bit < 8; ++bit)
-        connect(static_cast<QCheckBox*>(Control(form_.Bit(bit).Name())), &QCheckBox::toggled, this,
-                &TForm1Window::AnnounceValueUnlessRefused);
-    for (const TButton* button : {&form_.Button1, &form_.Button4, &form_.Button5}) {
-        auto* widget = static_cast<QPushButton*>(Control(button->Name()));
-        connect(widget, &QPushButton::pressed, this, [this] { messagesBefore_ = form_.MessagesShown(); });
-        connect(widget, &QPushButton::clicked, this, &TForm1Window::AnnounceValueUnlessRefused);
-    }
-}
-
-void TForm1Window::AnnounceValueUnlessRefused()
-{
-    if (form_.MessagesShown() != messagesBefore_) return;
-    announcer_->Announce(ToQString(ValueText(form_.Value())));
-}
-
 // The byte menu on every bit box and group box: a right click, the Menu key,
 // or Shift+F10 on a bit box.
 void TForm1Window::OfferByteMenu()
 {
-    for (int bit = 0; bit < 8; ++bit) {
-        QWidget* box = Control(form_.Bit(bit).Name());
-        for (QWidget* widget : {box, box->parentWidget()}) {
+    for (QCheckBox* box : boxes_) {
+        for (QWidget* widget : {static_cast<QWidget*>(box), box->parentWidget()}) {
             widget->setContextMenuPolicy(Qt::CustomContextMenu);
             connect(widget, &QWidget::customContextMenuRequested, this,
                     [this, widget](QPoint at) { ShowByteMenu(widget->mapToGlobal(at)); });
@@ -237,17 +270,9 @@ bool TForm1Window::eventFilter(QObject* watched, QEvent* event)
 void TForm1Window::ShowByteMenu(QPoint where)
 {
     ByteMenu::Actions actions;
-    actions.apply = [this](ByteOperation operation) { ChangeAndAnnounce([&] { form_.ApplyOperation(operation); }); };
-    actions.paste = [this](const QString& text) { ChangeAndAnnounce([&] { form_.PasteNumber(text.toStdString()); }); };
+    actions.apply = [this](ByteOperation operation) { Settle(form_.ApplyOperation(operation)); };
+    actions.paste = [this](const QString& text) { Settle(form_.PasteNumber(text.toStdString())); };
     (new ByteMenu(form_.Value(), actions, this))->popup(where);
-}
-
-// One user action on the form from the menu: shown settled, then heard once.
-void TForm1Window::ChangeAndAnnounce(const std::function<void()>& change)
-{
-    messagesBefore_ = form_.MessagesShown();
-    updates_.UserAction(change);
-    AnnounceValueUnlessRefused();
 }
 
 // A control that takes the focus, by any means, is scrolled wholly into view;
@@ -263,31 +288,5 @@ void TForm1Window::ShowFocusWhole(QWidget* focus)
 }
 
 QWidget* TForm1Window::Control(std::string_view name) const { return widgets_.value(ToQString(name)); }
-
-bool TForm1Window::event(QEvent* event)
-{
-    switch (event->type()) {
-    case QEvent::Show:
-    case QEvent::Move:
-    case QEvent::Resize: FitOuterSizeToFrame(); break;
-    default: break;
-    }
-    return QMainWindow::event(event);
-}
-
-// The stored size is the outer one, frame included. Once the window manager
-// has framed the window, shrink the client area by the frame, but never below
-// what the controls need.
-void TForm1Window::FitOuterSizeToFrame()
-{
-    if (frameFitted_ || !isVisible() || !windowHandle()) return;
-    const QMargins frame = windowHandle()->frameMargins();
-    if (frame.isNull()) return;
-    frameFitted_ = true;
-    const FormLayout& layout = Form1Layout();
-    const QSize needed = content_->minimumSize();
-    resize(std::max(layout.width - frame.left() - frame.right(), needed.width()),
-           std::max(layout.height - frame.top() - frame.bottom(), needed.height()));
-}
 
 } // namespace bitconv

@@ -1,17 +1,22 @@
 // The main window in Qt: built from the stored layout, it shows the state of
 // a TForm1 and feeds every user action into it. The form's state lives in the
-// form; the window keeps only what showing it needs (the widgets, their
-// descriptions, whether the outer size has been fitted to the frame, and
-// what a screen reader is told of each action's result).
+// form; the window keeps only the widgets that show it.
+//
+// One way in, one way out: a widget's signal becomes one call on the form,
+// which returns what the action did; the window then shows the settled form
+// on its widgets (under QSignalBlocker, so nothing echoes back) and tells a
+// screen reader the result.
 #pragma once
 
-#include "control_bindings.h"
 #include "form1.h"
 
 #include <QHash>
 #include <QMainWindow>
 
-#include <functional>
+#include <array>
+
+class QCheckBox;
+class QLineEdit;
 
 namespace bitconv {
 
@@ -26,35 +31,35 @@ public:
 
     explicit TForm1Window(TForm1& form, QWidget* parent = nullptr);
 
-    // The widget of the named control, or nullptr.
+    // The widget of the named control, or nullptr (a hidden control has none).
     QWidget* Control(std::string_view name) const;
 
 protected:
-    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void BuildControls();
-    void BindControls();
     void SetTabOrder();
+    void ConnectUserActions();
     void DescribeBits();
-    void DescribeValue();
-    void FitOuterSizeToFrame();
-    void AnnounceResults();
-    void AnnounceValueUnlessRefused();
     void OfferByteMenu();
     void ShowByteMenu(QPoint where);
-    void ChangeAndAnnounce(const std::function<void()>& change);
     void ShowFocusWhole(QWidget* focus);
 
+    // After each user action: the form shown, the value described, the
+    // result told.
+    void Settle(const ActionResult& result);
+    void ShowForm();
+    void DescribeValue();
+
     TForm1& form_;
-    SettledUpdates updates_;
     FocusScrollArea* scrollArea_;
     QWidget* content_;
-    ResultAnnouncer* announcer_ = nullptr;
+    ResultAnnouncer* announcer_;
     QHash<QString, QWidget*> widgets_;
-    bool frameFitted_ = false;
-    int messagesBefore_ = 0; // the form's number format messages before the action
+    std::array<QCheckBox*, 8> boxes_{}; // index = bit number
+    QLineEdit* decimal_ = nullptr;
+    QLineEdit* hexadecimal_ = nullptr;
 };
 
 } // namespace bitconv

@@ -76,10 +76,25 @@ double Contrast(const QColor& a, const QColor& b)
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
+namespace {
+
+// The window's text colour where it stands out from the face by
+// kBoundaryContrast, else black or white, whichever stands out more.
+QColor TextOrExtreme(const QPalette& palette)
+{
+    const QColor face = palette.color(QPalette::Button);
+    const QColor text = palette.color(QPalette::WindowText);
+    if (Contrast(text, face) >= kBoundaryContrast) return text;
+    return Contrast(Qt::black, face) >= Contrast(Qt::white, face) ? QColor(Qt::black) : QColor(Qt::white);
+}
+
+} // namespace
+
 QColor FocusColour(const QPalette& palette)
 {
     const QColor highlight = palette.color(QPalette::Highlight);
-    return Contrast(highlight, palette.color(QPalette::Button)) >= 3 ? highlight : palette.color(QPalette::WindowText);
+    return Contrast(highlight, palette.color(QPalette::Button)) >= kBoundaryContrast ? highlight
+                                                                                     : TextOrExtreme(palette);
 }
 
 QValidator::State OneLineValidator::validate(QString& input, int& pos) const
@@ -107,10 +122,15 @@ QValidator::State OneLineValidator::validate(QString& input, int& pos) const
 
 QColor LineColour(const QPalette& palette)
 {
-    const QColor text = palette.color(QPalette::WindowText);
-    const QColor window = palette.color(QPalette::Window);
-    return QColor((text.red() + window.red()) / 2, (text.green() + window.green()) / 2,
-                  (text.blue() + window.blue()) / 2);
+    const QColor face = palette.color(QPalette::Button);
+    const QColor text = TextOrExtreme(palette);
+    // From halfway towards the text, in twentieths.
+    for (int step = 10; step < 20; ++step) {
+        const auto mix = [&](int from, int to) { return from + (to - from) * step / 20; };
+        const QColor line(mix(face.red(), text.red()), mix(face.green(), text.green()), mix(face.blue(), text.blue()));
+        if (Contrast(line, face) >= kBoundaryContrast) return line;
+    }
+    return text;
 }
 
 namespace {

@@ -56,16 +56,23 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 };
 
-// The colour of a focus ring: the palette's highlight where it stands out at
-// least 3:1 from the window, otherwise the window's text colour.
-QColor FocusColour(const QPalette& palette);
+// The least contrast a line or a ring must have against the window around
+// it, so that the eye finds where a control begins (WCAG's 3:1).
+inline constexpr double kBoundaryContrast = 3;
 
 // The contrast ratio of two colours, 1 to 21 (WCAG).
 double Contrast(const QColor& a, const QColor& b);
 
-// The colour of a line that must stand out from the window, at least 3:1 in
-// any palette whose text can be read: halfway between the window's text and
-// the window, taken from the palette alone.
+// The colour of a focus ring: the palette's highlight where it stands out
+// from the window's face by kBoundaryContrast, otherwise the window's text
+// colour (or black or white, as for a line).
+QColor FocusColour(const QPalette& palette);
+
+// The colour of a line that must stand out from the window's face (a frame,
+// a box's border, a field's or a button's edge): the shade nearest to
+// halfway between the window's text and its face that stands out by
+// kBoundaryContrast. Where the text itself does not, black or white,
+// whichever stands out more (always above 4.5:1).
 QColor LineColour(const QPalette& palette);
 
 // A scroll area that keeps the focused control wholly in view.

@@ -11,56 +11,54 @@ import time
 LOG = sys.argv[1]
 SPEECH = re.compile(r"SPEECH OUTPUT: '(.*?)' ?\{")
 
-# Each step: what it is, the keys (xdotool key names; "type:TEXT" types),
-# and every utterance Orca makes for it, in order.
+# Each step: what it is, then its keys (xdotool key names), each with every
+# utterance Orca makes for it, in order. The next key is pressed once Orca
+# has said all of those: pressed sooner, Orca drops the speech of a focus it
+# has not finished. A typed character that Orca says nothing of is pressed
+# once Orca has echoed the one before.
+BIT = [["Bit %d check box not checked." % n, "waga %d (0x%02X)" % (1 << n, 1 << n)] for n in range(8)]
 STEPS = [
     ("Tab from bit 7 to bit 6: the bit's name, state and weight, each once",
-     ["Tab"],
-     ["Bit 6 check box not checked.", "waga 64 (0x40)"]),
+     [("Tab", BIT[6])]),
     ("Space ticks bit 6: the new value once, then the box's state",
-     ["space"],
-     ["notification Wartość 64, szesnastkowo 40.", "checked"]),
+     [("space", ["notification Wartość 64, szesnastkowo 40.", "checked"])]),
     ("Tab on to the decimal field: its name and its whole text",
-     ["Tab"] * 9,
-     ["Bit 5 check box not checked.", "waga 32 (0x20)",
-      "Bit 4 check box not checked.", "waga 16 (0x10)",
-      "Bit 3 check box not checked.", "waga 8 (0x08)",
-      "Bit 2 check box not checked.", "waga 4 (0x04)",
-      "Bit 1 check box not checked.", "waga 2 (0x02)",
-      "Bit 0 check box not checked.", "waga 1 (0x01)",
-      "Wyczyść push button.", "Zakończ push button.",
-      "064", "selected", "Dziesiętnie text.", "064 selected.",
-      "Zaznaczone bity: 0100 0000, ze znakiem: 64."]),
+     [("Tab", BIT[n]) for n in range(5, -1, -1)]
+     + [("Tab", ["Wyczyść push button."]), ("Tab", ["Zakończ push button."]),
+        ("Tab", ["064", "selected", "Dziesiętnie text.", "064 selected.",
+                 "Zaznaczone bity: 0100 0000, ze znakiem: 64."])]),
     ("200 typed and converted from decimal: the new value once",
-     ["type:200", "Tab", "space"],
-     ["Selection deleted.", "Przelicz z dziesiętnych push button.",
-      "notification Wartość 200, szesnastkowo C8."]),
+     [("2", ["Selection deleted."]), ("0", []), ("0", []),
+      ("Tab", ["Przelicz z dziesiętnych push button."]),
+      ("space", ["notification Wartość 200, szesnastkowo C8."])]),
     ("Tab into the hexadecimal field: its name and its whole text",
-     ["Tab"],
-     ["C8", "selected", "Heksadecymalnie text.", "C8 selected.",
-      "Zaznaczone bity: 1100 1000, ze znakiem: -56."]),
+     [("Tab", ["C8", "selected", "Heksadecymalnie text.", "C8 selected.",
+               "Zaznaczone bity: 1100 1000, ze znakiem: -56."])]),
     ("ff typed and converted from hexadecimal: the new value once",
-     ["type:ff", "Tab", "space"],
-     ["Selection deleted.", "Przelicz z hex'ów push button.",
-      "notification Wartość 255, szesnastkowo FF."]),
+     [("f", ["Selection deleted."]), ("f", []), ("Tab", ["Przelicz z hex'ów push button."]),
+      ("space", ["notification Wartość 255, szesnastkowo FF."])]),
     ("g typed and converted: the error box, and no value",
-     ["shift+Tab", "type:g", "Tab", "space"],
-     ["FF", "selected", "Heksadecymalnie text.", "FF", "selected.",
-      "Zaznaczone bity: 1111 1111, ze znakiem: -1.",
-      "Selection deleted.", "Przelicz z hex'ów push button.",
-      "alert bitconv.", "Błąd formatu liczby!", "OK push button."]),
+     [("shift+Tab", ["FF", "selected", "Heksadecymalnie text.", "FF", "selected.",
+                     "Zaznaczone bity: 1111 1111, ze znakiem: -1."]),
+      ("g", ["Selection deleted."]), ("Tab", ["Przelicz z hex'ów push button."]),
+      ("space", ["alert bitconv.", "Błąd formatu liczby!", "OK push button."])]),
     ("Enter closes the box; back to its button",
-     ["Return"],
-     ["Przeliczanie bitów frame.", "Przelicz z hex'ów push button."]),
-    ("Shift+Tab back to Wyczyść and Space: the new value once",
-     ["shift+Tab"] * 5 + ["space"],
-     ["g", "selected", "Heksadecymalnie text.", "g selected.",
-      "Zaznaczone bity: 1111 1111, ze znakiem: -1.", "Text unselected.",
-      "Przelicz z dziesiętnych push button.",
-      "255", "selected", "Dziesiętnie text.", "255 selected.",
-      "Zaznaczone bity: 1111 1111, ze znakiem: -1.", "Text unselected.",
-      "Zakończ push button.", "Wyczyść push button.",
-      "notification Wartość 0, szesnastkowo 00."]),
+     [("Return", ["Przeliczanie bitów frame.", "Przelicz z hex'ów push button."])]),
+    ("Shift+Tab to bit 0 and Space: after the refused conversion, the tick's value once",
+     [("shift+Tab", ["g", "selected", "Heksadecymalnie text.", "g selected.",
+                     "Zaznaczone bity: 1111 1111, ze znakiem: -1."]),
+      ("shift+Tab", ["Text unselected.", "Przelicz z dziesiętnych push button."]),
+      ("shift+Tab", ["255", "selected", "Dziesiętnie text.", "255 selected.",
+                     "Zaznaczone bity: 1111 1111, ze znakiem: -1."]),
+      ("shift+Tab", ["Text unselected.", "Zakończ push button."]),
+      ("shift+Tab", ["Wyczyść push button."]),
+      ("shift+Tab", ["Bit 0 check box checked.", "waga 1 (0x01)"]),
+      ("space", ["notification Wartość 254, szesnastkowo FE.", "not checked"])]),
+    ("Tab to Wyczyść and Space: the new value once",
+     [("Tab", ["Wyczyść push button."]), ("space", ["notification Wartość 0, szesnastkowo 00."])]),
+    # Last, so that anything said late for a step before shows up here.
+    ("Tab to Zakończ",
+     [("Tab", ["Zakończ push button."])]),
 ]
 
 # Orca's echo of the keys pressed and the letters typed.
@@ -72,36 +70,36 @@ def utterances():
         return [m.group(1) for m in map(SPEECH.search, log) if m]
 
 
-def settled(before, quiet=2.0, limit=15.0):
-    """Orca's utterances after the first `before`, once it has been quiet for `quiet` s."""
-    end = time.monotonic() + limit
-    seen, last_change = len(utterances()), time.monotonic()
-    while time.monotonic() < end:
-        time.sleep(0.1)
-        now = len(utterances())
-        if now != seen:
-            seen, last_change = now, time.monotonic()
-        elif now > before and time.monotonic() - last_change >= quiet:
-            break
-    return utterances()[before:]
+def said(before):
+    """What Orca has said after its first `before` utterances, key echo left out."""
+    return [u for u in utterances()[before:] if not ECHO.match(u)]
 
 
-def press(keys):
-    for key in keys:
-        if key.startswith("type:"):
-            subprocess.run(["xdotool", "type", "--delay", "60", key[5:]], check=True)
-        else:
-            subprocess.run(["xdotool", "key", key], check=True)
-        time.sleep(0.3)
+def wait_for(condition, seconds):
+    end = time.monotonic() + seconds
+    while not condition() and time.monotonic() < end:
+        time.sleep(0.02)
+
+
+def press(key, expected):
+    before = len(utterances())
+    subprocess.run(["xdotool", "key", key], check=True)
+    if expected:
+        wait_for(lambda: len(said(before)) >= len(expected), 15)
+    else:  # nothing but the echo to wait for
+        wait_for(lambda: len(utterances()) > before, 5)
 
 
 def main():
-    settled(0)  # the window's own announcement, until Orca is quiet
+    # The window's own announcement ends with the focused bit's weight.
+    wait_for(lambda: "waga 128 (0x80)" in utterances(), 15)
     failed = 0
-    for what, keys, expected in STEPS:
+    for what, keys in STEPS:
         before = len(utterances())
-        press(keys)
-        heard = [u for u in settled(before) if not ECHO.match(u)]
+        for key, expected in keys:
+            press(key, expected)
+        heard = said(before)
+        expected = [u for _, utterances_of_key in keys for u in utterances_of_key]
         if heard == expected:
             print(f"ok: {what}")
             for u in heard:

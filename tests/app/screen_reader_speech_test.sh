@@ -19,16 +19,10 @@ gsettings set org.gnome.desktop.a11y.applications screen-reader-enabled true 2>/
 
 /usr/bin/python3 "$here/orca_line_buffered.py" --replace --debug-file "$work/orca.log" >"$work/orca.out" 2>&1 &
 pids+=($!)
-# Ready once its speech is set up (with no speech server here it only
-# writes what it would say) and its log has been still for a second.
-for _ in $(seq 150); do grep -q 'SPEECH: Initialized' "$work/orca.log" 2>/dev/null && break; sleep 0.1; done
-grep -q 'SPEECH: Initialized' "$work/orca.log" || { tail -n 20 "$work/orca.log" >&2; fail "Orca did not start"; }
-size=-1
-for _ in $(seq 100); do
-    [ "$(stat -c %s "$work/orca.log")" = "$size" ] && break
-    size=$(stat -c %s "$work/orca.log")
-    sleep 1
-done
+# Ready once it has said that it is on (with no speech server here it only
+# writes what it would say).
+for _ in $(seq 300); do grep -q "SPEECH OUTPUT: 'Screen reader on.'" "$work/orca.log" 2>/dev/null && break; sleep 0.1; done
+grep -q "SPEECH OUTPUT: 'Screen reader on.'" "$work/orca.log" || { tail -n 20 "$work/orca.log" >&2; fail "Orca did not start"; }
 
 "$bitconv" >"$work/bitconv.log" 2>&1 &
 pid=$!
@@ -39,8 +33,11 @@ for _ in $(seq 150); do grep -q "SPEECH OUTPUT: 'Przeliczanie bitów frame" "$wo
 grep -q "SPEECH OUTPUT: 'Przeliczanie bitów frame" "$work/orca.log" ||
     { grep 'SPEECH OUTPUT' "$work/orca.log" >&2; fail "Orca did not announce the window"; }
 
-/usr/bin/python3 "$here/orca_speech.py" "$work/orca.log" ||
-    { cat "$work/bitconv.log" >&2; fail "what Orca said"; }
+rc=0
+/usr/bin/python3 "$here/orca_speech.py" "$work/orca.log" || rc=$?
+# ORCA_LOG_COPY=FILE keeps Orca's whole log.
+[ -z "${ORCA_LOG_COPY:-}" ] || cp "$work/orca.log" "$ORCA_LOG_COPY"
+[ "$rc" = 0 ] || { cat "$work/bitconv.log" >&2; fail "what Orca said"; }
 kill -TERM "$pid"
 wait_for_exit "$pid"
 check "exit code after SIGTERM" "$exit_code" 0

@@ -38,12 +38,12 @@ TEST(FormSoak, RandomActionsMatchTheModel)
         const SoakAction action = actions.Next();
         model.Apply(action);
         switch (action.kind) {
-        case SoakAction::Tick: form.Bit(action.bit).Toggle(); break;
+        case SoakAction::Tick: form.ToggleBit(action.bit); break;
         case SoakAction::TypeDecimal: form.Edit1.SetText(action.Text()); break;
         case SoakAction::TypeHex: form.Edit2.SetText(action.Text()); break;
-        case SoakAction::Clear: form.Button1.Click(); break;
-        case SoakAction::ConvertDecimal: form.Button4.Click(); break;
-        case SoakAction::ConvertHex: form.Button5.Click(); break;
+        case SoakAction::Clear: form.Press(form.Button1); break;
+        case SoakAction::ConvertDecimal: form.Press(form.Button4); break;
+        case SoakAction::ConvertHex: form.Press(form.Button5); break;
         }
         const int bits = form.Value();
         ASSERT_TRUE(bits == model.bits && form.Edit1.Text() == model.decimal && form.Edit2.Text() == model.hex &&

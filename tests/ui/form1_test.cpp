@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdio>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -15,27 +16,25 @@ using bitconv::testing::RecordingApplication;
 namespace {
 
 // One user action, written as "tick N", "dec TEXT", "hex TEXT" (type into
-// Edit1 or Edit2; the text may be empty) or "press N" (Button N).
-void Perform(TForm1& form, const std::string& action)
+// Edit1 or Edit2; the text may be empty) or "press N" (Button N). Typing
+// returns nothing; every other action says what it did.
+std::optional<ActionResult> Perform(TForm1& form, const std::string& action)
 {
     const auto space = action.find(' ');
     const std::string verb = action.substr(0, space);
     const std::string arg = space == std::string::npos ? "" : action.substr(space + 1);
-    if (verb == "tick") {
-        form.Bit(std::stoi(arg)).Toggle();
-    } else if (verb == "dec") {
-        form.Edit1.SetText(arg);
-    } else if (verb == "hex") {
-        form.Edit2.SetText(arg);
-    } else if (verb == "press") {
+    if (verb == "tick") return form.ToggleBit(std::stoi(arg));
+    if (verb == "dec") form.Edit1.SetText(arg);
+    if (verb == "hex") form.Edit2.SetText(arg);
+    if (verb == "dec" || verb == "hex") return std::nullopt;
+    if (verb == "press") {
         const std::array<TButton*, 6> buttons = {nullptr,       &form.Button1, &form.Button2,
                                                  &form.Button3, &form.Button4, &form.Button5};
         TButton* button = buttons.at(static_cast<std::size_t>(std::stoi(arg)));
-        ASSERT_NE(button, nullptr) << "no button in " << action;
-        button->Click();
-    } else {
-        FAIL() << "unknown action " << action;
+        if (button) return form.Press(*button);
     }
+    ADD_FAILURE() << "unknown action " << action;
+    return std::nullopt;
 }
 
 struct Step {
@@ -176,7 +175,13 @@ TEST(FormScenarios, UserActionSequences)
         for (const Step& step : scenario.steps) {
             SCOPED_TRACE(step.action);
             const std::size_t messagesBefore = app.messages.size();
-            Perform(form, step.action);
+            const int valueBefore = form.Value();
+            const std::optional<ActionResult> result = Perform(form, step.action);
+            if (result) { // what the action says it did is what it did
+                EXPECT_EQ(result->outcome == ActionResult::Outcome::Refused, step.messages == 1);
+                EXPECT_EQ(result->before, valueBefore);
+                EXPECT_EQ(result->after, step.bits);
+            }
             EXPECT_EQ(form.Value(), step.bits);
             EXPECT_EQ(form.Edit1.Text(), step.edit1);
             EXPECT_EQ(form.Edit2.Text(), step.edit2);
@@ -185,6 +190,57 @@ TEST(FormScenarios, UserActionSequences)
                 EXPECT_EQ(app.messages[i], "Błąd formatu liczby!");
         }
         EXPECT_EQ(app.terminateRequests, 0);
+    }
+}
+
+// What each action says it did, in sequences where an earlier action could
+// mislead a later one: a refusal is the refused action's alone.
+TEST(FormActions, EachSaysWhatItDid)
+{
+    using O = ActionResult::Outcome;
+    const struct {
+        const char* name;
+        std::vector<std::string> actions; // as Perform takes them; "menu NOT", "paste TEXT" too
+        std::vector<O> outcomes;          // one per action that is not typing
+        std::vector<bool> changed;
+    } rows[] = {
+        {"a refused conversion, then a tick", {"dec x", "press 4", "tick 0"}, {O::Refused, O::Set}, {false, true}},
+        {"a refused conversion, then a menu operation",
+         {"hex g", "press 5", "menu NOT"},
+         {O::Refused, O::Set},
+         {false, true}},
+        {"a refused paste, then Wyczyść",
+         {"tick 3", "paste 300", "press 1"},
+         {O::Set, O::Refused, O::Set},
+         {true, false, true}},
+        {"two refusals, then a tick",
+         {"dec x", "press 4", "press 4", "tick 7"},
+         {O::Refused, O::Refused, O::Set},
+         {false, false, true}},
+        {"a conversion that changes no box", {"dec 0", "press 4"}, {O::Set}, {false}},
+        {"Wyczyść with nothing ticked", {"press 1"}, {O::Set}, {false}},
+        {"Zakończ", {"tick 1", "press 2"}, {O::Set, O::Ended}, {true, false}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        RecordingApplication app;
+        TForm1 form{app};
+        std::vector<O> outcomes;
+        std::vector<bool> changed;
+        for (const std::string& action : row.actions) {
+            std::optional<ActionResult> result;
+            if (action == "menu NOT")
+                result = form.ApplyOperation(ByteOperation::Invert);
+            else if (action.starts_with("paste "))
+                result = form.PasteNumber(action.substr(6));
+            else
+                result = Perform(form, action);
+            if (!result) continue;
+            outcomes.push_back(result->outcome);
+            changed.push_back(result->Changed());
+        }
+        EXPECT_EQ(outcomes, row.outcomes);
+        EXPECT_EQ(changed, row.changed);
     }
 }
 
@@ -366,6 +422,17 @@ TEST_F(FormTest, EveryOperationThroughTheForm)
     }
 }
 
+// An operation works on the bits, not on a number typed and not converted.
+TEST_F(FormTest, OperationWorksOnTheBitsNotOnTypedText)
+{
+    form.ToggleBit(0);
+    form.Edit1.SetText("5");
+    form.ApplyOperation(ByteOperation::Invert);
+    EXPECT_EQ(form.Value(), 254);
+    EXPECT_EQ(form.Edit1.Text(), "254");
+    EXPECT_EQ(form.Edit2.Text(), "FE");
+}
+
 TEST_F(FormTest, PastedNumberSetsTheBitsAndARefusedOneChangesNothing)
 {
     form.PasteNumber("0x3C\n");
@@ -375,10 +442,10 @@ TEST_F(FormTest, PastedNumberSetsTheBitsAndARefusedOneChangesNothing)
 
     form.Edit1.SetText("12"); // typed, not converted
     ChangeTrace trace(form);
-    form.PasteNumber("256");
+    const ActionResult refused = form.PasteNumber("256");
+    EXPECT_EQ(refused.outcome, ActionResult::Outcome::Refused);
     EXPECT_EQ(trace.str(), "");
     EXPECT_EQ(form.Value(), 60);
     EXPECT_EQ(form.Edit1.Text(), "12");
     EXPECT_EQ(app.messages, std::vector<std::string>{"Błąd formatu liczby!"});
-    EXPECT_EQ(form.MessagesShown(), 1);
 }

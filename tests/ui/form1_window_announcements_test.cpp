@@ -5,6 +5,7 @@
 
 #include <QAccessible>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -139,6 +140,85 @@ private slots:
         announcements = nullptr;
 
         QCOMPARE(Describe(heard_), heard);
+    }
+
+    // Sequences of actions against what a screen reader is told after each
+    // step: "-" for nothing, else each result said, joined by " | ". Steps:
+    // "type dec|hex TEXT", "space cN" (the key), "click cN" (the mouse),
+    // "action cN" (a screen reader's toggle), "press ButtonN" (the mouse),
+    // "menu ITEM" (the byte menu on bit 3), "paste TEXT" (the clipboard,
+    // then the menu's "Wklej liczbę").
+    void whatAScreenReaderIsTold_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QStringList>("told");
+        const auto row = [](const char* name, QStringList steps, QStringList told) {
+            // clang-format off
+            QTest::newRow(name) << steps << told;
+            // clang-format on
+        };
+        row("a refused conversion, then a tick", {"type dec x", "press Button4", "space c0"},
+            {"-", "-", "Wartość 1, szesnastkowo 01"});
+        row("a refused conversion, then a click on a box", {"type hex g", "press Button5", "click c6"},
+            {"-", "-", "Wartość 64, szesnastkowo 40"});
+        row("a refused conversion, then a menu operation", {"type hex g", "press Button5", "menu Odwróć bity"},
+            {"-", "-", "Wartość 255, szesnastkowo FF"});
+        row("a refused paste, then Wyczyść", {"space c3", "paste 300", "press Button1"},
+            {"Wartość 8, szesnastkowo 08", "-", "Wartość 0, szesnastkowo 00"});
+        row("two refusals, then a tick by a screen reader's action",
+            {"type dec x", "press Button4", "type hex g", "press Button5", "action c7"},
+            {"-", "-", "-", "-", "Wartość 128, szesnastkowo 80"});
+        row("a conversion that changes no box", {"type dec 0", "press Button4"}, {"-", "Wartość 0, szesnastkowo 00"});
+        row("a hexadecimal conversion that changes no box", {"type hex 0", "press Button5"},
+            {"-", "Wartość 0, szesnastkowo 00"});
+        row("a paste, then a refused conversion, then a tick",
+            {"paste 0x3C", "type dec 1.5", "press Button4", "space c0"},
+            {"Wartość 60, szesnastkowo 3C", "-", "-", "Wartość 61, szesnastkowo 3D"});
+    }
+
+    void whatAScreenReaderIsTold()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(QStringList, told);
+        QStringList heard;
+        for (const QString& step : steps) {
+            const QString verb = step.section(' ', 0, 0), what = step.section(' ', 1);
+            std::vector<ValueAnnouncement> said;
+            announcements = &said;
+            if (verb == "type") {
+                announcements = nullptr;
+                f_.TypeOver(what.startsWith("dec") ? "Edit1" : "Edit2", what.mid(4));
+            } else if (verb == "space") {
+                QTest::keyClick(f_.window->Control(what.toStdString()), Qt::Key_Space);
+            } else if (verb == "click") {
+                QTest::mouseClick(f_.window->Control(what.toStdString()), Qt::LeftButton);
+            } else if (verb == "action") {
+                QAccessible::queryAccessibleInterface(f_.window->Control(what.toStdString()))
+                    ->actionInterface()
+                    ->doAction(QAccessibleActionInterface::toggleAction());
+            } else if (verb == "press") {
+                QTest::mouseClick(f_.Control<QPushButton>(what), Qt::LeftButton);
+            } else if (verb == "menu" || verb == "paste") {
+                if (verb == "paste") QApplication::clipboard()->setText(what);
+                announcements = nullptr;
+                QMenu* menu = f_.OpenMenu(f_.window->Control("c3"), "right click");
+                QVERIFY(menu);
+                QAction* item = nullptr;
+                for (QAction* action : menu->actions())
+                    if (action->text() == (verb == "paste" ? "Wklej liczbę" : what)) item = action;
+                QVERIFY2(item, qPrintable(step));
+                announcements = &said;
+                item->trigger();
+            } else {
+                QFAIL(qPrintable("unknown step " + step));
+            }
+            announcements = nullptr;
+            QStringList results;
+            for (const auto& a : said)
+                if (a.control == "said") results << a.value;
+            heard << (results.isEmpty() ? "-" : results.join(" | "));
+        }
+        QCOMPARE(heard, told);
     }
 
     // An operation from the byte menu: each changed control once, then the

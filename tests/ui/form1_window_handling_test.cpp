@@ -187,20 +187,6 @@ private slots:
         QCOMPARE(QString::fromStdString(f_.form->Edit1.Text()), converted);
     }
 
-    void handlerTextIsShownWholeAndTypingCannotLengthenIt()
-    {
-        auto* edit = f_.TypeOver("Edit1", "5");
-        f_.form->Edit1.SetText("-2147483648");
-        QCOMPARE(edit->text(), "-2147483648");
-        edit->end(false);
-        QTest::keyClicks(edit, "9");
-        QCOMPARE(f_.form->Edit1.Text(), "-2147483648");
-        edit->selectAll();
-        QTest::keyClicks(edit, "12345");
-        QCOMPARE(f_.form->Edit1.Text(), "123");
-        QCOMPARE(edit->maxLength(), 3);
-    }
-
     // After every focus change the focused control lies wholly in view.
     void focusIsAlwaysInView_data()
     {

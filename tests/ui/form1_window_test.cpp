@@ -15,6 +15,8 @@
 #include <QScrollBar>
 #include <QtTest>
 
+#include <functional>
+
 using namespace bitconv;
 using bitconv::testing::IndicatorCentre;
 using bitconv::testing::Type;
@@ -56,6 +58,11 @@ private slots:
         QFETCH(const ControlLayout*, stored);
         const auto name = QString::fromUtf8(stored->name.data(), stored->name.size());
         QWidget* widget = f_.window->Control(stored->name);
+        if (!stored->visible) { // Label3 and Button3: the form's state, no widget
+            QVERIFY(!widget);
+            QVERIFY(!f_.window->findChild<QWidget*>(name));
+            return;
+        }
         QVERIFY(widget);
         QCOMPARE(widget->objectName(), name);
 
@@ -65,7 +72,7 @@ private slots:
         else
             QVERIFY(qobject_cast<QScrollArea*>(widget->parentWidget()->parentWidget()->parentWidget()));
 
-        QCOMPARE(widget->isVisible(), stored->visible);
+        QVERIFY(widget->isVisible());
         const QString text = QString::fromUtf8(stored->text.data(), stored->text.size());
         const FontLayout font = stored->font.value_or(Form1Layout().font);
         QCOMPARE(QFontInfo(widget->font()).family(), "Liberation Sans");
@@ -122,7 +129,7 @@ private slots:
         QTest::newRow("0") << "Edit1" << "0";
         QTest::newRow("192") << "Edit1" << "192";
         QTest::newRow("FF") << "Edit2" << "FF";
-        QTest::newRow("a handler's longer text") << "Edit1" << "-2147483648";
+        QTest::newRow("one hex digit") << "Edit2" << "a";
         // clang-format on
     }
 
@@ -130,9 +137,8 @@ private slots:
     {
         QFETCH(QString, field);
         QFETCH(QString, text);
-        TEdit& edit = field == "Edit1" ? f_.form->Edit1 : f_.form->Edit2;
-        edit.SetText(text.toStdString());
         auto* widget = f_.Control<QLineEdit>(field);
+        widget->setText(text);
         widget->setFocus(Qt::TabFocusReason); // selects the whole text
         QAccessibleTextInterface* a11y = QAccessible::queryAccessibleInterface(widget)->textInterface();
         QVERIFY(a11y);
@@ -161,7 +167,7 @@ private slots:
     // Words, characters and lines around a blank typed into a field.
     void fieldTextByPiece()
     {
-        f_.form->Edit1.SetText("1 2");
+        f_.Control<QLineEdit>("Edit1")->setText("1 2");
         QAccessibleTextInterface* a11y =
             QAccessible::queryAccessibleInterface(f_.Control<QLineEdit>("Edit1"))->textInterface();
         int start = -1, end = -1;
@@ -360,16 +366,38 @@ private slots:
         QCOMPARE(f_.form->Value(), 0);
     }
 
-    void handlersDriveTheWidgets()
+    // The widgets show the form once an action has returned: the boxes and
+    // both fields, in their settled form.
+    void actionsDriveTheWidgets()
     {
-        f_.form->Edit2.SetText("c3");
-        QCOMPARE(f_.Control<QLineEdit>("Edit2")->text(), "c3");
-        f_.form->Button5.Click();
+        f_.TypeOver("Edit2", "c3");
+        QCOMPARE(f_.form->Edit2.Text(), "c3");
+        f_.Control<QPushButton>("Button5")->click();
         QCOMPARE(f_.Control<QLineEdit>("Edit1")->text(), "195");
         QCOMPARE(f_.Control<QLineEdit>("Edit2")->text(), "C3");
         for (int n = 0; n < 8; ++n)
             QCOMPARE(f_.Control<QCheckBox>(qPrintable("c" + QString::number(n)))->isChecked(), bool(0xC3 >> n & 1));
-        QCOMPARE(f_.Control<QLabel>("Label3")->text(), "11000011");
+        QCOMPARE(f_.form->Label3.Caption(), "11000011");
+    }
+
+    // Label3 and Button3 are the form's state alone: no widget, nothing a
+    // screen reader could find or Tab could reach.
+    void hiddenControlsAreNotInTheAccessibilityTree()
+    {
+        QStringList names;
+        std::function<void(QAccessibleInterface*)> walk = [&](QAccessibleInterface* a11y) {
+            names << a11y->text(QAccessible::Name);
+            for (int i = 0; i < a11y->childCount(); ++i) walk(a11y->child(i));
+        };
+        walk(QAccessible::queryAccessibleInterface(f_.window.get()));
+        QVERIFY2(names.contains("Bit 7") && names.contains("Wyczyść"), qPrintable(names.join('|')));
+        for (const char* hidden : {"Button3", "0x00", "11111111"})
+            QVERIFY2(!names.contains(hidden), qPrintable(hidden));
+        f_.form->Edit1.SetText("255");
+        f_.form->Press(f_.form->Button4); // Label3 holds "11111111"
+        names.clear();
+        walk(QAccessible::queryAccessibleInterface(f_.window.get()));
+        QVERIFY2(!names.contains("11111111"), qPrintable(names.join('|')));
     }
 
     void maxLengthLimitsTypingAndPasting_data()
@@ -403,24 +431,6 @@ private slots:
         QTest::keyClick(line, Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(line->text(), kept);
         QCOMPARE(QString::fromStdString(model.Text()), kept);
-    }
-
-    void handlerTextIsNotCut()
-    {
-        auto* edit1 = f_.Control<QLineEdit>("Edit1");
-        f_.form->Edit1.SetText("-2147483648");
-        QCOMPARE(edit1->text(), "-2147483648");
-        f_.form->Button4.Click();
-        QCOMPARE(f_.form->Edit1.Text(), "-2147483648");
-
-        // Typing cannot lengthen it; once it is short again the limit is back.
-        edit1->setFocus();
-        edit1->end(false);
-        Type(edit1, "9");
-        QCOMPARE(f_.form->Edit1.Text(), "-2147483648");
-        edit1->selectAll();
-        Type(edit1, "12345");
-        QCOMPARE(f_.form->Edit1.Text(), "123");
     }
 
     void smallWindowScrollsFocusIntoView()

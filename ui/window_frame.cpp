@@ -1,0 +1,47 @@
+#include "window_frame.h"
+
+#include <QEvent>
+#include <QWidget>
+#include <QWindow>
+
+namespace bitconv {
+namespace {
+
+class FrameWatcher : public QObject {
+public:
+    FrameWatcher(QWidget* window, std::function<void(QMargins)> then)
+        : QObject(window), window_(window), then_(std::move(then))
+    {
+        window->installEventFilter(this);
+        Check();
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        const QEvent::Type type = event->type();
+        if (type == QEvent::Show || type == QEvent::Move || type == QEvent::Resize) Check();
+        return false;
+    }
+
+private:
+    void Check()
+    {
+        const QWindow* handle = window_->windowHandle();
+        if (!then_ || !window_->isVisible() || !handle || handle->frameMargins().isNull()) return;
+        const auto then = std::move(then_);
+        then_ = nullptr;
+        window_->removeEventFilter(this);
+        deleteLater();
+        then(handle->frameMargins());
+    }
+
+    QWidget* window_;
+    std::function<void(QMargins)> then_;
+};
+
+} // namespace
+
+void WhenFramed(QWidget* window, std::function<void(QMargins)> then) { new FrameWatcher(window, std::move(then)); }
+
+} // namespace bitconv
