@@ -26,10 +26,6 @@ void CaptionOnFrameGroupBox::paintEvent(QPaintEvent*)
                           QPalette::WindowText);
 }
 
-namespace {
-
-// A ring of `width` pixels along the inside of `area`, filled, so that it
-// stays whole at any scale.
 void DrawRing(QPainter& painter, QRect area, int width, const QColor& colour)
 {
     const QRect inner = area.adjusted(width, width, -width, -width);
@@ -38,6 +34,8 @@ void DrawRing(QPainter& painter, QRect area, int width, const QColor& colour)
     painter.fillRect(QRect(area.left(), inner.top(), width, inner.height()), colour);
     painter.fillRect(QRect(inner.right() + 1, inner.top(), width, inner.height()), colour);
 }
+
+namespace {
 
 double Luminance(const QColor& c)
 {
@@ -65,9 +63,11 @@ void WholeAreaCheckBox::paintEvent(QPaintEvent* event)
 void FocusRingButton::paintEvent(QPaintEvent* event)
 {
     QPushButton::paintEvent(event);
-    if (!hasFocus()) return;
     QPainter painter(this);
-    DrawRing(painter, rect(), 2, FocusColour(palette()));
+    if (hasFocus())
+        DrawRing(painter, rect(), 2, FocusColour(palette()));
+    else
+        DrawRing(painter, rect(), 1, LineColour(palette()));
 }
 
 double Contrast(const QColor& a, const QColor& b)
@@ -90,47 +90,30 @@ QColor TextOrExtreme(const QPalette& palette)
 
 } // namespace
 
-QColor FocusColour(const QPalette& palette)
-{
-    const QColor highlight = palette.color(QPalette::Highlight);
-    return Contrast(highlight, palette.color(QPalette::Button)) >= kBoundaryContrast ? highlight
-                                                                                     : TextOrExtreme(palette);
-}
-
-QValidator::State OneLineValidator::validate(QString& input, int& pos) const
-{
-    // The field held one line before, and an insertion ends at the caret:
-    // a line break before the caret was inserted, and the rest of what was
-    // inserted with it goes.
-    const auto isBreak = [](QChar c) {
-        return c == u'\n' || c == u'\r' || c == u'\v' || c == u'\f' || c == QChar::LineSeparator ||
-               c == QChar::ParagraphSeparator;
-    };
-    for (int i = 0; i < pos && i < input.size(); ++i) {
-        if (!isBreak(input[i])) continue;
-        input.remove(i, pos - i);
-        pos = i;
-        break;
-    }
-    for (int i = int(input.size()) - 1; i >= 0; --i) {
-        if (input[i].category() != QChar::Other_Control) continue;
-        input.remove(i, 1);
-        if (i < pos) --pos;
-    }
-    return Acceptable;
-}
-
 QColor LineColour(const QPalette& palette)
 {
     const QColor face = palette.color(QPalette::Button);
     const QColor text = TextOrExtreme(palette);
-    // From halfway towards the text, in twentieths.
-    for (int step = 10; step < 20; ++step) {
+    // From the face towards the text, in twentieths.
+    for (int step = 1; step < 20; ++step) {
         const auto mix = [&](int from, int to) { return from + (to - from) * step / 20; };
         const QColor line(mix(face.red(), text.red()), mix(face.green(), text.green()), mix(face.blue(), text.blue()));
         if (Contrast(line, face) >= kBoundaryContrast) return line;
     }
     return text;
+}
+
+QColor FocusColour(const QPalette& palette)
+{
+    const QColor face = palette.color(QPalette::Button);
+    const QColor line = LineColour(palette);
+    const auto weakest = [&](const QColor& c) { return std::min(Contrast(c, face), Contrast(c, line)); };
+    const QColor candidates[] = {palette.color(QPalette::Highlight), palette.color(QPalette::WindowText),
+                                 QColor(Qt::black), QColor(Qt::white)};
+    for (const QColor& c : candidates)
+        if (weakest(c) >= kBoundaryContrast) return c;
+    return *std::max_element(std::begin(candidates), std::end(candidates),
+                             [&](const QColor& a, const QColor& b) { return weakest(a) < weakest(b); });
 }
 
 namespace {

@@ -4,9 +4,9 @@
 
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QValidator>
 
 namespace bitconv {
 
@@ -35,19 +35,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 };
 
-// Keeps a one-line field to one line of text, as a single-line edit does on
-// other desktops: a pasted or dropped text goes in up to its first line
-// break, and its other control characters (a tab) are dropped. Everything
-// else is left to the field and to the conversions, which report what is not
-// a number.
-class OneLineValidator : public QValidator {
-public:
-    using QValidator::QValidator;
-    State validate(QString& input, int& pos) const override;
-};
-
-// A push button whose focus shows as a ring along its edge: some styles
-// show it by a change too faint to see.
+// A push button whose edge stands out from the window by a line in the
+// palette's line colour, and whose focus shows as a ring along its edge:
+// styles draw both in shades that can all but vanish.
 class FocusRingButton : public QPushButton {
 public:
     using QPushButton::QPushButton;
@@ -56,6 +46,10 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 };
 
+// A ring of `width` pixels along the inside of `area`, filled, so that it
+// stays whole at any scale.
+void DrawRing(QPainter& painter, QRect area, int width, const QColor& colour);
+
 // The least contrast a line or a ring must have against the window around
 // it, so that the eye finds where a control begins (WCAG's 3:1).
 inline constexpr double kBoundaryContrast = 3;
@@ -63,17 +57,19 @@ inline constexpr double kBoundaryContrast = 3;
 // The contrast ratio of two colours, 1 to 21 (WCAG).
 double Contrast(const QColor& a, const QColor& b);
 
-// The colour of a focus ring: the palette's highlight where it stands out
-// from the window's face by kBoundaryContrast, otherwise the window's text
-// colour (or black or white, as for a line).
-QColor FocusColour(const QPalette& palette);
-
 // The colour of a line that must stand out from the window's face (a frame,
-// a box's border, a field's or a button's edge): the shade nearest to
-// halfway between the window's text and its face that stands out by
-// kBoundaryContrast. Where the text itself does not, black or white,
-// whichever stands out more (always above 4.5:1).
+// a box's border, a field's or a button's edge): the shade nearest to the
+// face, on the way to the window's text, that stands out by
+// kBoundaryContrast; where the text itself does not, on the way to black or
+// white, whichever stands out more (always above 4.5:1). Nearest, so that a
+// focus ring can stand out from the line as well.
 QColor LineColour(const QPalette& palette);
+
+// The colour of a focus ring: the first of the palette's highlight, the
+// window's text, black and white that stands out by kBoundaryContrast from
+// both the face and the line colour, so that taking the focus changes the
+// edge it is drawn over visibly.
+QColor FocusColour(const QPalette& palette);
 
 // A scroll area that keeps the focused control wholly in view.
 class FocusScrollArea : public QScrollArea {

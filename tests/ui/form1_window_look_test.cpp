@@ -44,7 +44,7 @@ QImage Grab(QWidget* widget)
     return widget->grab().toImage().scaled(widget->size()).convertToFormat(QImage::Format_RGB32);
 }
 
-QPalette Palette(QColor window, QColor text, QColor base, QColor light, QColor dark)
+QPalette Palette(QColor window, QColor text, QColor base, QColor light, QColor dark, QColor highlight = "#308cc6")
 {
     QPalette p;
     for (const auto role : {QPalette::Window, QPalette::Button}) p.setColor(role, window);
@@ -55,7 +55,51 @@ QPalette Palette(QColor window, QColor text, QColor base, QColor light, QColor d
     p.setColor(QPalette::Dark, dark);
     p.setColor(QPalette::Mid, dark);
     p.setColor(QPalette::Shadow, dark);
+    p.setColor(QPalette::Highlight, highlight);
     return p;
+}
+
+// The palettes the window is looked at in. "platform" is the one the
+// platform gives: under Qt's gtk3 theme with GTK_THEME=Adwaita:dark, say.
+QList<QPair<QString, QPalette>> Palettes()
+{
+    return {
+        {"platform", QApplication::palette()},
+        {"default", QApplication::style()->standardPalette()},
+        {"dark", Palette(QColor(0x35, 0x35, 0x35), Qt::white, QColor(0x23, 0x23, 0x23), QColor(0x4a, 0x4a, 0x4a),
+                         QColor(0x23, 0x23, 0x23))},
+        // As Qt's gtk3 theme gives it for Adwaita:dark.
+        {"Adwaita dark", Palette(QColor(0x32, 0x32, 0x32), QColor(0xf0, 0xf0, 0xf0), QColor(0x24, 0x24, 0x24),
+                                 QColor(0x4b, 0x4b, 0x4b), QColor(0x21, 0x21, 0x21))},
+        {"black on white", Palette(Qt::white, Qt::black, Qt::white, Qt::white, Qt::black)},
+        {"white on black", Palette(Qt::black, Qt::white, Qt::black, Qt::black, Qt::white)},
+        // A dark grey text: halfway to the window would stand out only 2.88:1.
+        {"grey text on white",
+         Palette(Qt::white, QColor(0x32, 0x32, 0x32), Qt::white, Qt::white, QColor(0xa0, 0xa0, 0xa0))},
+        // A highlight too faint to ring the focus with.
+        {"faint highlight", Palette(QColor(0xef, 0xef, 0xef), Qt::black, Qt::white, Qt::white, QColor(0xa0, 0xa0, 0xa0),
+                                    QColor(0xdd, 0xdd, 0xee))},
+    };
+}
+
+// The outer band of `widget`, one pixel wide at its own scale, in device
+// pixels: the weakest, along all four edges, of the strongest contrast
+// across the band against `window`. At least kBoundaryContrast where the
+// edge is one line that the eye can follow all round.
+double WeakestEdge(QWidget* widget, const QColor& window)
+{
+    const QImage image = widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const int band = qCeil(widget->devicePixelRatioF());
+    const int w = image.width(), h = image.height();
+    double weakest = 21;
+    const auto across = [&](QPoint start, QPoint step) { // the strongest of `band` pixels inward
+        double best = 1;
+        for (int i = 0; i < band; ++i) best = std::max(best, Contrast(image.pixelColor(start + i * step), window));
+        return best;
+    };
+    for (int x = 0; x < w; ++x) weakest = std::min({weakest, across({x, 0}, {0, 1}), across({x, h - 1}, {0, -1})});
+    for (int y = 0; y < h; ++y) weakest = std::min({weakest, across({0, y}, {1, 0}), across({w - 1, y}, {-1, 0})});
+    return weakest;
 }
 
 } // namespace
@@ -75,13 +119,7 @@ private slots:
     void contrast_data()
     {
         QTest::addColumn<QPalette>("palette");
-        // clang-format off
-        QTest::newRow("default") << QApplication::style()->standardPalette();
-        QTest::newRow("dark") << Palette(QColor(0x35, 0x35, 0x35), Qt::white, QColor(0x23, 0x23, 0x23),
-                                         QColor(0x4a, 0x4a, 0x4a), QColor(0x23, 0x23, 0x23));
-        QTest::newRow("black on white") << Palette(Qt::white, Qt::black, Qt::white, Qt::white, Qt::black);
-        QTest::newRow("white on black") << Palette(Qt::black, Qt::white, Qt::black, Qt::black, Qt::white);
-        // clang-format on
+        for (const auto& [name, palette] : Palettes()) QTest::newRow(qPrintable(name)) << palette;
     }
 
     void contrast()
@@ -139,16 +177,57 @@ private slots:
         qInfo("contrast: weakest text %.2f, group frame %.2f, box border %.2f", weakestText, frameRatio, borderRatio);
     }
 
+    // Under a platform theme that should give a dark palette, it does: the
+    // "platform" rows are then the platform's dark palette.
+    void platformPaletteIsDarkWhereAsked()
+    {
+        if (qEnvironmentVariableIsEmpty("BITCONV_EXPECT_DARK")) QSKIP("no dark palette asked for");
+        QVERIFY2(QApplication::palette().color(QPalette::Window).lightness() < 100,
+                 qPrintable(QApplication::palette().color(QPalette::Window).name()));
+    }
+
+    // Every field and button shows where it begins: a line all round its
+    // edge that stands out 3:1 from the window beside it, in every palette,
+    // focused or not, at the scale this run has.
+    void boundaries_data()
+    {
+        QTest::addColumn<QPalette>("palette");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<bool>("focused");
+        for (const auto& [name, palette] : Palettes())
+            for (const char* control : {"Edit1", "Edit2", "Button1", "Button2", "Button4", "Button5"})
+                for (const bool focused : {false, true})
+                    QTest::newRow(qPrintable(QString("%1 %2%3").arg(name, control, focused ? " focused" : "")))
+                        << palette << QString(control) << focused;
+    }
+
+    void boundaries()
+    {
+        QFETCH(QPalette, palette);
+        QFETCH(QString, control);
+        QFETCH(bool, focused);
+        QApplication::setPalette(palette);
+        f_.Open();
+        QWidget* widget = f_.window->Control(control.toStdString());
+        widget->setFocus(Qt::TabFocusReason);
+        if (!focused) f_.Control<QCheckBox>("c0")->setFocus(Qt::TabFocusReason);
+        QCOMPARE(widget->hasFocus(), focused);
+        // The window beside the control, as drawn.
+        const QImage around = Grab(f_.window->centralWidget());
+        const QColor window = around.pixelColor(widget->x() - 2, widget->y() + widget->height() / 2);
+        QCOMPARE(window, palette.color(QPalette::Button));
+        const double edge = WeakestEdge(widget, window);
+        qInfo("edge %.2f", edge);
+        QVERIFY2(edge >= kBoundaryContrast, qPrintable(QString("edge %1:1").arg(edge)));
+    }
+
     // Every Tab stop shows its focus by a change of at least 3:1 over at least
     // a one-pixel ring: around the box's indicator, along a button's edge.
     void focusShowsAsARing_data()
     {
         QTest::addColumn<QPalette>("palette");
         QTest::addColumn<QString>("control");
-        const QPalette dark = Palette(QColor(0x35, 0x35, 0x35), Qt::white, QColor(0x23, 0x23, 0x23),
-                                      QColor(0x4a, 0x4a, 0x4a), QColor(0x23, 0x23, 0x23));
-        for (const auto& [name, palette] :
-             {std::pair{"default", QApplication::style()->standardPalette()}, std::pair{"dark", dark}})
+        for (const auto& [name, palette] : Palettes())
             for (const char* control : {"c3", "Button1", "Button4", "Edit1"})
                 QTest::newRow(qPrintable(QString("%1 %2").arg(name, control))) << palette << QString(control);
     }
@@ -185,6 +264,15 @@ private slots:
                 if (Contrast(before.pixelColor(x, y), after.pixelColor(x, y)) >= 3) ++changed;
         QVERIFY2(changed >= needed,
                  qPrintable(QString("%1 pixels changed by 3:1, a ring is %2").arg(changed).arg(needed)));
+
+        // The ring is drawn in the focus colour, which stands out from the
+        // window and from the line it is drawn over.
+        const QColor focus = FocusColour(palette);
+        const QPoint onRing =
+            (qobject_cast<QCheckBox*>(widget) ? ring.topLeft() : QPoint(0, widget->height() / 2)) * scale;
+        QCOMPARE(after.pixelColor(onRing).name(), focus.name());
+        QVERIFY(Contrast(focus, palette.color(QPalette::Button)) >= kBoundaryContrast);
+        QVERIFY(Contrast(focus, LineColour(palette)) >= kBoundaryContrast);
     }
 
     // Every caption fits its control, and the window opens without scroll
