@@ -26,4 +26,12 @@ std::string ValueText(int value)
     return "Wartość " + IntegerToDecimal(low) + ", szesnastkowo " + IntegerToHex(low, 2);
 }
 
+std::string TooLongText(int limit)
+{
+    // Polish counts 1 znak, 2 to 4 znaki (but 12 to 14 znaków), else znaków.
+    const int tens = limit % 100, ones = limit % 10;
+    const char* noun = limit == 1 ? "znak" : ones >= 2 && ones <= 4 && (tens < 12 || tens > 14) ? "znaki" : "znaków";
+    return "Za długie: najwyżej " + IntegerToDecimal(limit) + " " + noun;
+}
+
 } // namespace bitconv

@@ -21,4 +21,8 @@ std::string OtherFormsText(int value);
 // szesnastkowo C8" (only its low eight bits count).
 std::string ValueText(int value);
 
+// Why a paste was refused: "Za długie: najwyżej 3 znaki" for a field of
+// `limit` characters.
+std::string TooLongText(int limit);
+
 } // namespace bitconv

@@ -1,5 +1,7 @@
 #include "accessibility.h"
 
+#include "number_field.h"
+
 #include <QAccessibleWidget>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -120,7 +122,10 @@ public:
     {
         if (Edit()->isReadOnly()) return;
         Edit()->setSelection(start, end - start);
-        Edit()->insert(text);
+        if (auto* field = dynamic_cast<NumberField*>(Edit()))
+            field->InsertAsPaste(text);
+        else
+            Edit()->insert(text);
     }
 
 private:

@@ -23,6 +23,7 @@ void Copy(const QString& text)
 ByteMenu::ByteMenu(int value, Actions actions, QWidget* parent) : QMenu(parent)
 {
     setAttribute(Qt::WA_DeleteOnClose);
+    setFont(parent->window()->font()); // a menu is a window of its own: it would take the toolkit's
     for (const std::string& form : CopyTexts(value)) {
         const QString text = ToQString(form);
         addAction(QStringLiteral("Kopiuj ") + text, this, [text] { Copy(text); });

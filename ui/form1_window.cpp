@@ -3,6 +3,7 @@
 #include "accessibility.h"
 #include "byte_menu.h"
 #include "form_widgets.h"
+#include "number_field.h"
 #include "qt_text.h"
 #include "value_descriptions.h"
 #include "window_frame.h"
@@ -35,10 +36,7 @@ QWidget* CreateWidget(const ControlLayout& c, QWidget* parent)
         // Empty: a text given to the constructor is laid out in the desktop's
         // default font before the edit has its own. The window shows the
         // form's text once the controls are made.
-        auto* edit = new QLineEdit(parent);
-        edit->setValidator(new OneLineValidator(edit));
-        edit->setMaxLength(c.maxLength);
-        return edit;
+        return new NumberField(c.maxLength, parent);
     }
     case ControlKind::Button: {
         auto* button = new FocusRingButton(ToQString(c.text), parent);
@@ -141,8 +139,8 @@ void TForm1Window::BuildControls()
     }
     content_->setMinimumSize(needed.right() + 1, needed.bottom() + 1);
     for (int bit = 0; bit < 8; ++bit) boxes_[bit] = static_cast<QCheckBox*>(Control(form_.Bit(bit).Name()));
-    decimal_ = static_cast<QLineEdit*>(Control(form_.Edit1.Name()));
-    hexadecimal_ = static_cast<QLineEdit*>(Control(form_.Edit2.Name()));
+    decimal_ = static_cast<NumberField*>(Control(form_.Edit1.Name()));
+    hexadecimal_ = static_cast<NumberField*>(Control(form_.Edit2.Name()));
 }
 
 void TForm1Window::SetTabOrder()
@@ -212,7 +210,7 @@ void TForm1Window::ShowForm()
         if (edit->text() == text) continue; // setText would move the caret and drop the undo history
         // The handlers write no more than a field takes: three decimal
         // digits, two hexadecimal ones.
-        Q_ASSERT(text.size() <= edit->maxLength());
+        Q_ASSERT(text.size() <= edit->Limit());
         const QSignalBlocker blocker(edit);
         edit->setText(text);
     }
@@ -233,7 +231,7 @@ void TForm1Window::DescribeBits()
 void TForm1Window::DescribeValue()
 {
     const QString text = ToQString(OtherFormsText(form_.Value()));
-    for (QLineEdit* field : {decimal_, hexadecimal_}) {
+    for (NumberField* field : {decimal_, hexadecimal_}) {
         if (field->accessibleDescription() == text) continue;
         field->setToolTip(text);
         field->setAccessibleDescription(text);

@@ -16,11 +16,11 @@
 #include <array>
 
 class QCheckBox;
-class QLineEdit;
 
 namespace bitconv {
 
 class FocusScrollArea;
+class NumberField;
 class ResultAnnouncer;
 
 class TForm1Window : public QMainWindow {
@@ -58,8 +58,8 @@ private:
     ResultAnnouncer* announcer_;
     QHash<QString, QWidget*> widgets_;
     std::array<QCheckBox*, 8> boxes_{}; // index = bit number
-    QLineEdit* decimal_ = nullptr;
-    QLineEdit* hexadecimal_ = nullptr;
+    NumberField* decimal_ = nullptr;
+    NumberField* hexadecimal_ = nullptr;
 };
 
 } // namespace bitconv

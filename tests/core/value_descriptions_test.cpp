@@ -34,3 +34,17 @@ TEST(ValueText, DecimalAndTwoHexDigits)
     EXPECT_EQ(ValueText(200), "Wartość 200, szesnastkowo C8");
     EXPECT_EQ(ValueText(255), "Wartość 255, szesnastkowo FF");
 }
+
+TEST(TooLongText, CountsInPolish)
+{
+    const struct {
+        int limit;
+        std::string text;
+    } cases[] = {
+        {1, "Za długie: najwyżej 1 znak"},    {2, "Za długie: najwyżej 2 znaki"},
+        {3, "Za długie: najwyżej 3 znaki"},   {4, "Za długie: najwyżej 4 znaki"},
+        {5, "Za długie: najwyżej 5 znaków"},  {12, "Za długie: najwyżej 12 znaków"},
+        {22, "Za długie: najwyżej 22 znaki"}, {25, "Za długie: najwyżej 25 znaków"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(TooLongText(c.limit), c.text) << c.limit;
+}

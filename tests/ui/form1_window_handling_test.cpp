@@ -1,6 +1,7 @@
 // The window in the hand: the fields edit as every text field does, the
 // focused control is always in view, and a box ticks wherever it is clicked.
 // Runs offscreen.
+#include "number_field.h"
 #include "widget_input.h"
 #include "window_fixture.h"
 
@@ -10,9 +11,11 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QToolTip>
 
 #include <map>
 
@@ -133,58 +136,170 @@ private slots:
         QCOMPARE(f_.form->Edit1.Text(), "12");
     }
 
-    void pasteReplacesTheSelectionWithinTheLimit()
-    {
-        auto* edit = f_.TypeOver("Edit1", "123");
-        QApplication::clipboard()->setText("45");
-        QTest::keyClick(edit, Qt::Key_Home);
-        QTest::keyClick(edit, Qt::Key_Right, Qt::ShiftModifier);
-        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
-        QCOMPARE(edit->text(), "423");
-        QCOMPARE(f_.form->Edit1.Text(), "423");
-        QCOMPARE(edit->cursorPosition(), 1);
-    }
-
-    // A pasted text goes in up to its first line break, without control
-    // characters, as into any one-line field; the field's limit still holds.
-    void pastedLineBreaksEndThePaste_data()
+    // A paste, by every way there is, goes in as one line, without control
+    // characters, whole or not at all. "before" and "after" are the field's
+    // text with '|' for the caret and [..] around the selection; the field
+    // gets "before" by typing, then the caret moves there (which ends an
+    // undo step, as in any field). "undone" is the text after Ctrl+Z: a
+    // drop or a middle-button paste into a field just emptied joins the
+    // emptying in one step, as Qt's own do.
+    void pastes_data()
     {
         QTest::addColumn<QString>("field");
-        QTest::addColumn<QString>("before"); // the field's text, '|' the caret
+        QTest::addColumn<QString>("before");
         QTest::addColumn<QString>("pasted");
         QTest::addColumn<QString>("after");
-        QTest::addColumn<QString>("converted"); // Edit1 after its button
-        // clang-format off
-        QTest::newRow("42 and a line break") << "Edit1" << "|" << "42\n" << "42|" << "042";
-        QTest::newRow("two lines") << "Edit1" << "|" << "1\n2" << "1|" << "001";
-        QTest::newRow("a tab first") << "Edit1" << "|" << "\t5" << "5|" << "005";
-        QTest::newRow("a Windows line end") << "Edit1" << "|" << "7\r\n" << "7|" << "007";
-        QTest::newRow("into the middle") << "Edit1" << "1|5" << "4\n9" << "14|5" << "145";
-        QTest::newRow("beyond the limit") << "Edit1" << "12|" << "34\n" << "123|" << "123";
-        QTest::newRow("hex, a line break") << "Edit2" << "|" << "ff\n" << "ff|" << "255";
-        // clang-format on
+        QTest::addColumn<QString>("undone");
+        QTest::addColumn<bool>("told"); // "Za długie: …" by the field and to a screen reader
+        QTest::addColumn<QString>("how");
+        struct Row {
+            const char *name, *field, *before, *pasted, *after, *undone;
+            bool told;
+        };
+        const Row rows[] = {
+            {"tabs dropped before the limit counts", "Edit1", "|", "2\t5\t5", "255|", "", false},
+            {"a tab in the middle", "Edit1", "|", "1\t23", "123|", "", false},
+            {"hex, a tab first", "Edit2", "|", "\tab", "ab|", "", false},
+            {"a decimal field refuses 0xC8", "Edit1", "|", "0xC8", "|", "000", true},
+            {"a hexadecimal field refuses 0x7F", "Edit2", "|", "0x7F", "|", "00", true},
+            {"1234 refused, not cut", "Edit1", "|", "1234", "|", "000", true},
+            {"a refusal keeps the text and its undo", "Edit1", "1|2", "34", "1|2", "000", true},
+            {"42 and a line break", "Edit1", "|", "42\n", "42|", "", false},
+            {"two lines", "Edit1", "|", "1\n2", "1|", "", false},
+            {"a lone CR ends the line", "Edit1", "|", "1\r2", "1|", "", false},
+            {"a Windows line end", "Edit1", "|", "7\r\n", "7|", "", false},
+            {"into the middle", "Edit1", "1|5", "4\n9", "14|5", "15", false},
+            {"a tab first, in front of a digit", "Edit1", "|9", "\t5", "5|9", "9", false},
+            {"beyond the limit after the line break is cut", "Edit1", "12|", "34\n", "12|", "000", true},
+            {"hex, a line break", "Edit2", "|", "ff\n", "ff|", "", false},
+            {"exactly the room there is", "Edit1", "|", "123", "123|", "", false},
+            {"over a selection", "Edit1", "[1]23", "4", "4|23", "123", false},
+            {"over a selection, too long", "Edit1", "[1]23", "45", "[1]23", "000", true},
+            {"an empty first line puts nothing in", "Edit1", "1|5", "\n9", "1|5", "000", false},
+        };
+        for (const char* how : {"Ctrl+V", "Shift+Insert", "context menu", "middle button", "drop"})
+            for (const Row& r : rows) {
+                // The middle button and a drop put the text where the pointer is, not over a selection.
+                if (QString(r.before).contains('[') && QString(how) != "Ctrl+V" && QString(how) != "Shift+Insert" &&
+                    QString(how) != "context menu")
+                    continue;
+                // clang-format off
+                QTest::newRow(qPrintable(QString("%1, %2").arg(r.name, how)))
+                    << QString(r.field) << QString(r.before) << QString(r.pasted) << QString(r.after)
+                    << QString(r.undone) << r.told << QString(how);
+                // clang-format on
+            }
     }
 
-    void pastedLineBreaksEndThePaste()
+    void pastes()
     {
         QFETCH(QString, field);
         QFETCH(QString, before);
         QFETCH(QString, pasted);
         QFETCH(QString, after);
-        QFETCH(QString, converted);
-        auto* edit = f_.TypeOver(field, QString(before).remove('|'));
-        if (before == "|") QTest::keyClick(edit, Qt::Key_Backspace); // the selected text
-        edit->setCursorPosition(int(before.indexOf('|')));
-        QApplication::clipboard()->setText(pasted);
-        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
-        QCOMPARE(edit->text(), QString(after).remove('|'));
-        QCOMPARE(edit->cursorPosition(), int(after.indexOf('|')));
-        const TEdit& held = field == "Edit1" ? f_.form->Edit1 : f_.form->Edit2;
-        QCOMPARE(QString::fromStdString(held.Text()), QString(after).remove('|'));
+        QFETCH(QString, undone);
+        QFETCH(bool, told);
+        QFETCH(QString, how);
+        auto* edit = dynamic_cast<NumberField*>(f_.window->Control(field.toStdString()));
+        QVERIFY(edit);
+        QClipboard* clipboard = QApplication::clipboard();
+        if (how == "middle button" && !clipboard->supportsSelection()) QSKIP("no selection to paste on this platform");
 
-        f_.Control<QPushButton>(field == "Edit1" ? "Button4" : "Button5")->click();
-        QCOMPARE(f_.app->messages.size(), std::size_t(0));
-        QCOMPARE(QString::fromStdString(f_.form->Edit1.Text()), converted);
+        // The text typed over the field's own, then the caret or selection put in place.
+        const QString typed = QString(before).remove('|').remove('[').remove(']');
+        f_.TypeOver(field, typed);
+        if (typed.isEmpty()) QTest::keyClick(edit, Qt::Key_Backspace);
+        edit->home(false); // a move of the caret ends the typing's undo step
+        edit->end(false);
+        if (before.contains('['))
+            edit->setSelection(int(before.indexOf('[')), int(before.indexOf(']') - before.indexOf('[') - 1));
+        else
+            edit->setCursorPosition(int(before.indexOf('|')));
+
+        if (how == "Ctrl+V" || how == "Shift+Insert") {
+            clipboard->setText(pasted);
+            QTest::keyClick(edit, how == "Ctrl+V" ? Qt::Key_V : Qt::Key_Insert,
+                            how == "Ctrl+V" ? Qt::ControlModifier : Qt::ShiftModifier);
+        } else if (how == "context menu") {
+            clipboard->setText(pasted);
+            QContextMenuEvent event(QContextMenuEvent::Keyboard,
+                                    edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().center(),
+                                    edit->mapToGlobal(edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().center()));
+            QApplication::sendEvent(edit, &event);
+            QMenu* menu = nullptr;
+            QVERIFY(QTest::qWaitFor([&] { return (menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())); }));
+            QCOMPARE(menu->font(), f_.window->font()); // the window's font, not the toolkit's
+            QAction* paste = nullptr;
+            for (QAction* action : menu->actions())
+                if (action->text().startsWith(QLineEdit::tr("&Paste"))) paste = action;
+            QVERIFY(paste);
+            menu->close(); // as a click on the item does, before the item's work
+            paste->trigger();
+        } else if (how == "middle button") {
+            clipboard->setText(pasted, QClipboard::Selection);
+            QTest::mouseClick(edit, Qt::MiddleButton, {},
+                              edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().center());
+        } else { // a drop from another program, where the caret is
+            QMimeData data;
+            data.setText(pasted);
+            const QPoint at = edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+            QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, {});
+            QApplication::sendEvent(edit, &enter);
+            QVERIFY(enter.isAccepted());
+            QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, {});
+            QApplication::sendEvent(edit, &drop);
+        }
+
+        const auto shown = [edit] {
+            QString text = edit->text();
+            if (edit->hasSelectedText())
+                return text.insert(edit->selectionEnd(), ']').insert(edit->selectionStart(), '[');
+            return text.insert(edit->cursorPosition(), '|');
+        };
+        QCOMPARE(shown(), after);
+        const TEdit& held = field == "Edit1" ? f_.form->Edit1 : f_.form->Edit2;
+        QCOMPARE(QString::fromStdString(held.Text()), edit->text());
+        const QWidget* announcer = edit->findChild<QWidget*>("resultAnnouncer");
+        QVERIFY(announcer);
+        QCOMPARE(announcer->accessibleName(), told ? edit->TooLongText() : QString());
+        QCOMPARE(QToolTip::isVisible() && QToolTip::text() == edit->TooLongText(), told);
+        QToolTip::hideText();
+
+        edit->undo();
+        if ((how == "drop" || how == "middle button") && typed.isEmpty() && !told)
+            undone = field == "Edit1" ? "000" : "00";
+        QCOMPARE(edit->text(), undone);
+        QCOMPARE(QString::fromStdString(held.Text()), undone);
+    }
+
+    // Typing stops at the limit, silently, as in any field.
+    void typingStopsAtTheLimit_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("kept");
+        // clang-format off
+        QTest::newRow("decimal") << "Edit1" << "12345" << "123";
+        QTest::newRow("hexadecimal") << "Edit2" << "abc" << "ab";
+        QTest::newRow("decimal, non-ASCII") << "Edit1" << "ąęźż" << "ąęź";
+        // clang-format on
+    }
+
+    void typingStopsAtTheLimit()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(QString, kept);
+        auto* edit = dynamic_cast<NumberField*>(f_.window->Control(field.toStdString()));
+        edit->setFocus();
+        edit->selectAll();
+        testing::Type(edit, typed);
+        QCOMPARE(edit->text(), kept);
+        QCOMPARE(QString::fromStdString((field == "Edit1" ? f_.form->Edit1 : f_.form->Edit2).Text()), kept);
+        QVERIFY(!QToolTip::isVisible());
+        QCOMPARE(edit->findChild<QWidget*>("resultAnnouncer")->accessibleName(), QString());
+        edit->undo();
+        QCOMPARE(edit->text(), field == "Edit1" ? "000" : "00");
     }
 
     // After every focus change the focused control lies wholly in view.
@@ -299,6 +414,7 @@ private slots:
         QApplication::clipboard()->setText("42");
         QMenu* menu = f_.OpenMenu(widget, how);
         QVERIFY(menu);
+        QCOMPARE(menu->font(), f_.window->font());
         QStringList items;
         for (QAction* action : menu->actions())
             items << (action->isSeparator() ? "-" : action->text() + (action->isEnabled() ? "" : " (off)"));
@@ -360,12 +476,37 @@ private slots:
         QCOMPARE(int(f_.app->messages.size()), messages);
     }
 
-    void pasteIsOffWithoutTextOnTheClipboard()
+    // "Wklej liczbę" is on only while the clipboard holds text.
+    void pasteIsOnOnlyWithTextOnTheClipboard_data()
     {
-        QApplication::clipboard()->clear();
+        QTest::addColumn<QString>("clipboard"); // "cleared", "image" (data, but no text) or a text
+        QTest::addColumn<bool>("on");
+        // clang-format off
+        QTest::newRow("cleared") << "cleared" << false;
+        QTest::newRow("an image, no text") << "image" << false;
+        QTest::newRow("a number") << "42" << true;
+        QTest::newRow("a text that is no number") << "abc" << true;
+        // clang-format on
+    }
+
+    void pasteIsOnOnlyWithTextOnTheClipboard()
+    {
+        QFETCH(QString, clipboard);
+        QFETCH(bool, on);
+        if (clipboard == "cleared") {
+            QApplication::clipboard()->clear();
+        } else if (clipboard == "image") {
+            auto* data = new QMimeData;
+            data->setImageData(QImage(4, 4, QImage::Format_RGB32));
+            QApplication::clipboard()->setMimeData(data);
+        } else {
+            QApplication::clipboard()->setText(clipboard);
+        }
         QMenu* menu = f_.OpenMenu(f_.window->Control("c3"), "right click");
         QVERIFY(menu);
-        QVERIFY(!menu->actions().constLast()->isEnabled());
+        QAction* paste = menu->actions().constLast();
+        QCOMPARE(paste->text(), "Wklej liczbę");
+        QCOMPARE(paste->isEnabled(), on);
         menu->close();
     }
 

@@ -1,5 +1,6 @@
 // The Qt window against its stored layout, and the user's keyboard and mouse
 // paths through it. Runs offscreen.
+#include "number_field.h"
 #include "widget_input.h"
 #include "window_fixture.h"
 
@@ -103,17 +104,21 @@ private slots:
             QCOMPARE(qobject_cast<QCheckBox*>(widget)->text(), text);
             QVERIFY(!qobject_cast<QCheckBox*>(widget)->isChecked());
             break;
-        case ControlKind::Edit:
-            QCOMPARE(qobject_cast<QLineEdit*>(widget)->text(), text);
-            QCOMPARE(qobject_cast<QLineEdit*>(widget)->maxLength(), stored->maxLength);
-            if (const QValidator* validator = qobject_cast<QLineEdit*>(widget)->validator()) {
-                // Any one line may be typed; the conversions judge it.
-                QString typed = "x$ -7";
-                int caret = 5;
-                QCOMPARE(validator->validate(typed, caret), QValidator::Acceptable);
-                QCOMPARE(typed, "x$ -7");
-            }
+        case ControlKind::Edit: {
+            auto* field = dynamic_cast<NumberField*>(widget);
+            QVERIFY(field);
+            QCOMPARE(field->text(), text);
+            QCOMPARE(field->Limit(), stored->maxLength);
+            // Any one line that fits may be typed; the conversions judge it.
+            QString typed = QString("x$ -7").left(stored->maxLength);
+            int caret = int(typed.size());
+            QVERIFY(field->validator());
+            QCOMPARE(field->validator()->validate(typed, caret), QValidator::Acceptable);
+            typed += "9";
+            caret += 1;
+            QCOMPARE(field->validator()->validate(typed, caret), QValidator::Invalid);
             break;
+        }
         }
         QCOMPARE(widget->geometry(), QRect(stored->left, stored->top, stored->width, stored->height));
     }
@@ -185,6 +190,44 @@ private slots:
         QCOMPARE(a11y->textAfterOffset(2, QAccessible::CharBoundary, &start, &end), QString());
         QCOMPARE(got(a11y->textAtOffset(1, QAccessible::LineBoundary, &start, &end)), piece("1 2", 0, 3));
         QCOMPARE(a11y->textAfterOffset(1, QAccessible::LineBoundary, &start, &end), QString());
+    }
+
+    // A screen reader edits a field through its editable text, as the user
+    // would: by the field's own rules, into the form.
+    void fieldEditedByAScreenReader_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("edit"); // "delete S E", "insert AT TEXT", "replace S E TEXT", "set TEXT"
+        QTest::addColumn<QString>("after");
+        // clang-format off
+        QTest::newRow("delete the middle character") << "123" << "delete 1 2" << "13";
+        QTest::newRow("delete the last two") << "123" << "delete 1 3" << "1";
+        QTest::newRow("insert in the middle") << "12" << "insert 1 4" << "142";
+        QTest::newRow("insert beyond the limit: refused") << "12" << "insert 1 45" << "12";
+        QTest::newRow("insert a tab and a digit") << "12" << "insert 2 \t5" << "125";
+        QTest::newRow("replace the first") << "123" << "replace 0 1 9" << "923";
+        QTest::newRow("replace all") << "123" << "replace 0 3 7" << "7";
+        QTest::newRow("set the value") << "123" << "set 45" << "45";
+        // clang-format on
+    }
+
+    void fieldEditedByAScreenReader()
+    {
+        QFETCH(QString, before);
+        QFETCH(QString, edit);
+        QFETCH(QString, after);
+        auto* field = f_.TypeOver("Edit1", before);
+        QAccessibleInterface* a11y = QAccessible::queryAccessibleInterface(field);
+        QAccessibleEditableTextInterface* editable = a11y->editableTextInterface();
+        QVERIFY(editable);
+        const QStringList words = edit.split(' ');
+        const QString text = QString(words.last()).replace("\\t", "\t");
+        if (words[0] == "delete") editable->deleteText(words[1].toInt(), words[2].toInt());
+        if (words[0] == "insert") editable->insertText(words[1].toInt(), text);
+        if (words[0] == "replace") editable->replaceText(words[1].toInt(), words[2].toInt(), text);
+        if (words[0] == "set") a11y->setText(QAccessible::Value, text);
+        QCOMPARE(field->text(), after);
+        QCOMPARE(QString::fromStdString(f_.form->Edit1.Text()), after);
     }
 
     void accessibleNamesAndRoles_data()
@@ -398,39 +441,6 @@ private slots:
         names.clear();
         walk(QAccessible::queryAccessibleInterface(f_.window.get()));
         QVERIFY2(!names.contains("11111111"), qPrintable(names.join('|')));
-    }
-
-    void maxLengthLimitsTypingAndPasting_data()
-    {
-        QTest::addColumn<QString>("edit");
-        QTest::addColumn<QString>("typed");
-        QTest::addColumn<QString>("kept");
-        // clang-format off
-        QTest::newRow("Edit1 typed") << "Edit1" << "12345" << "123";
-        QTest::newRow("Edit2 typed") << "Edit2" << "abc" << "ab";
-        QTest::newRow("Edit1 non-ASCII") << "Edit1" << "ąęźż" << "ąęź";
-        // clang-format on
-    }
-
-    void maxLengthLimitsTypingAndPasting()
-    {
-        QFETCH(QString, edit);
-        QFETCH(QString, typed);
-        QFETCH(QString, kept);
-        auto* line = f_.Control<QLineEdit>(qPrintable(edit));
-        TEdit& model = edit == "Edit1" ? f_.form->Edit1 : f_.form->Edit2;
-
-        line->setFocus();
-        line->selectAll();
-        Type(line, typed);
-        QCOMPARE(line->text(), kept);
-        QCOMPARE(QString::fromStdString(model.Text()), kept);
-
-        QApplication::clipboard()->setText(typed);
-        line->selectAll();
-        QTest::keyClick(line, Qt::Key_V, Qt::ControlModifier);
-        QCOMPARE(line->text(), kept);
-        QCOMPARE(QString::fromStdString(model.Text()), kept);
     }
 
     void smallWindowScrollsFocusIntoView()

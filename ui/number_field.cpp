@@ -1,0 +1,209 @@
+#include "number_field.h"
+
+#include "accessibility.h"
+#include "form_widgets.h"
+#include "qt_text.h"
+#include "value_descriptions.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QPainter>
+#include <QToolTip>
+#include <QValidator>
+
+#include <utility>
+
+namespace bitconv {
+
+// The field's rules, where every edit of the field passes through: Qt's own
+// paste, drop, input method and typing alike.
+class NumberField::Validator : public QValidator {
+public:
+    explicit Validator(NumberField* field) : QValidator(field), field_(field) {}
+
+    State validate(QString& input, int& pos) const override { return field_->Judge(input, pos); }
+
+private:
+    NumberField* field_;
+};
+
+QString KeepOneLine(QString text, int& caret)
+{
+    const auto isBreak = [](QChar c) {
+        return c == u'\n' || c == u'\r' || c == u'\v' || c == u'\f' || c == QChar::LineSeparator ||
+               c == QChar::ParagraphSeparator;
+    };
+    for (int i = 0; i < caret && i < text.size(); ++i) {
+        if (!isBreak(text[i])) continue;
+        text.remove(i, caret - i);
+        caret = i;
+        break;
+    }
+    for (int i = int(text.size()) - 1; i >= 0; --i) {
+        if (text[i].category() != QChar::Other_Control) continue;
+        text.remove(i, 1);
+        if (i < caret) --caret;
+    }
+    return text;
+}
+
+NumberField::NumberField(int limit, QWidget* parent)
+    : QLineEdit(parent), limit_(limit), announcer_(new ResultAnnouncer(this))
+{
+    // The limit is the validator's: Qt's own would cut a paste before it is
+    // cleaned, and cut a long one into another number.
+    setValidator(new Validator(this));
+}
+
+QValidator::State NumberField::Judge(const QString& text, int caret)
+{
+    const QString kept = KeepOneLine(text, caret);
+    if (kept.size() > limit_) {
+        refused_ = true;
+        return QValidator::Invalid;
+    }
+    if (kept == text) return QValidator::Acceptable;
+    // Qt would keep a text the validator changed, but as a text set anew,
+    // with no undo history: the edit is undone, and the clean text put in
+    // as an edit of its own once Qt has finished (its own paste, or an
+    // input method's text).
+    cleaned_ = Cleaned{kept, caret};
+    return QValidator::Invalid;
+}
+
+void NumberField::Settle(bool typed)
+{
+    if (std::exchange(refused_, false) && !typed) TellTooLong();
+    const std::optional<Cleaned> cleaned = std::exchange(cleaned_, std::nullopt);
+    if (!cleaned) return;
+    // The field holds its text from before the edit, selection included:
+    // what differs is the part before the cleaned caret that the field does
+    // not start with, over what lies between it and the unchanged end.
+    const QString held = text();
+    const QString end = cleaned->text.mid(cleaned->caret);
+    int start = 0;
+    while (start < cleaned->caret && start < held.size() - end.size() && held[start] == cleaned->text[start]) ++start;
+    setSelection(start, int(held.size() - end.size()) - start);
+    insert(cleaned->text.mid(start, cleaned->caret - start));
+}
+
+namespace {
+
+// The line a paste puts in: up to its first line break, no control characters.
+QString FirstLine(const QString& text)
+{
+    int end = int(text.size());
+    return KeepOneLine(text, end);
+}
+
+} // namespace
+
+void NumberField::TellTooLong()
+{
+    const QString why = TooLongText();
+    QToolTip::showText(mapToGlobal(QPoint(0, height())), why, this);
+    announcer_->Announce(why);
+}
+
+bool NumberField::Fits(const QString& line, bool overSelection)
+{
+    const qsizetype kept = text().size() - (overSelection ? selectedText().size() : 0);
+    if (kept + line.size() <= limit_) return true;
+    TellTooLong();
+    return false;
+}
+
+void NumberField::InsertAsPaste(const QString& text)
+{
+    const QString line = FirstLine(text);
+    if (!Fits(line, true)) return;
+    insert(line);
+    Settle(false);
+}
+
+void NumberField::Paste()
+{
+    // Qt's own paste where the line fits: it makes the paste an undo step of
+    // its own, and cleans (through the validator) what needs it.
+    if (!Fits(FirstLine(QGuiApplication::clipboard()->text()), true)) return;
+    QLineEdit::paste();
+    Settle(false);
+}
+
+QString NumberField::TooLongText() const { return ToQString(bitconv::TooLongText(limit_)); }
+
+void NumberField::keyPressEvent(QKeyEvent* event)
+{
+    if (event->matches(QKeySequence::Paste) && !isReadOnly()) {
+        Paste();
+        event->accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+    Settle(true);
+}
+
+void NumberField::inputMethodEvent(QInputMethodEvent* event)
+{
+    QLineEdit::inputMethodEvent(event);
+    Settle(true);
+}
+
+// Qt's own drop and middle-button paste end no undo step before them, so a
+// text cleaned afterwards would join the typing before it: these put the
+// line in clean, as Qt would put in the text.
+void NumberField::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection() && !isReadOnly()) {
+        deselect(); // at the pointer, not over a selection
+        InsertAsPaste(QGuiApplication::clipboard()->text(QClipboard::Selection));
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(event);
+}
+
+void NumberField::dropEvent(QDropEvent* event)
+{
+    if (event->source() == this || !event->mimeData()->hasText()) return QLineEdit::dropEvent(event);
+    QMimeData line;
+    line.setText(FirstLine(event->mimeData()->text()));
+    if (!Fits(line.text(), false)) { // a drop goes in at the pointer, beside any selection
+        event->ignore();
+        return;
+    }
+    QDropEvent clean(event->position(), event->possibleActions(), &line, event->buttons(), event->modifiers());
+    clean.setDropAction(event->dropAction());
+    QLineEdit::dropEvent(&clean);
+    event->setDropAction(clean.dropAction());
+    event->setAccepted(clean.isAccepted());
+    Settle(false);
+}
+
+void NumberField::contextMenuEvent(QContextMenuEvent* event)
+{
+    QMenu* menu = createStandardContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->setFont(window()->font());
+    // Its paste is the field's own; the other items are Qt's.
+    for (QAction* action : menu->actions())
+        if (disconnect(action, SIGNAL(triggered()), this, SLOT(paste()))) // as Qt connects it
+            connect(action, &QAction::triggered, this, &NumberField::Paste);
+    menu->popup(event->globalPos());
+}
+
+void NumberField::paintEvent(QPaintEvent* event)
+{
+    QLineEdit::paintEvent(event);
+    QPainter painter(this);
+    if (hasFocus())
+        DrawRing(painter, rect(), 2, FocusColour(palette()));
+    else
+        DrawRing(painter, rect(), 1, LineColour(palette()));
+}
+
+} // namespace bitconv
