@@ -3,6 +3,7 @@ meets it: bits ticked over AT-SPI, Shift+F10 on the focused bit box opens
 the menu, its items are pressed through their accessible actions, a copy
 reaches the clipboard and an operation changes the fields.
 Usage: byte_menu_test.py APPLICATION_NAME"""
+import os
 import subprocess
 import sys
 import time
@@ -52,8 +53,8 @@ def open_menu(first, opener=("key", "shift+F10")):
 
     tries = []
 
-    def down():  # until the menu shows and takes it, for 10 s at most
-        if menu() is not None or len(tries) == 20:
+    def down():  # until the menu shows and takes it: every 0.1 s, for 10 s at most
+        if menu() is not None or len(tries) == 100:
             pyatspi.Registry.stop()
             return False
         tries.append(1)
@@ -62,7 +63,7 @@ def open_menu(first, opener=("key", "shift+F10")):
 
     pyatspi.Registry.registerEventListener(on_focus, "object:state-changed:focused")
     subprocess.run(["xdotool", *opener], check=True)
-    GLib.timeout_add(500, down)
+    GLib.timeout_add(100, down)
     guard = GLib.timeout_add(12000, lambda: pyatspi.Registry.stop() and False)  # whatever happens in down()
     pyatspi.Registry.start()
     GLib.source_remove(guard)
@@ -103,9 +104,21 @@ def main():
         fail(f"menu items {names}, expected {expected}")
     print("ok: Shift+F10 opened the byte menu with its items in order")
     do_action(item(menu, "Kopiuj 0x81"), "Press", "press", "click", "Toggle")
-    wait_for("0x81 on the clipboard", lambda: subprocess.run(
-        ["xclip", "-o", "-selection", "clipboard"], capture_output=True, text=True).stdout == "0x81")
-    print("ok: 'Kopiuj 0x81' put 0x81 on the clipboard")
+    for selection in ("clipboard", "primary"):  # primary: what a middle click pastes
+        wait_for(f"0x81 in the {selection} selection", lambda: subprocess.run(
+            ["xclip", "-o", "-selection", selection], capture_output=True, text=True).stdout == "0x81")
+    print("ok: 'Kopiuj 0x81' put 0x81 on the clipboard and in the primary selection")
+
+    # A clipboard that holds a picture and no text: nothing to paste.
+    icon = os.path.join(os.path.dirname(os.path.abspath(__file__)), "../../app/icons/bitconv-16.png")
+    subprocess.run(["xclip", "-selection", "clipboard", "-t", "image/png", "-i", icon], check=True)
+    wait_for("a picture on the clipboard", lambda: "image/png" in subprocess.run(
+        ["xclip", "-o", "-selection", "clipboard", "-t", "TARGETS"], capture_output=True, text=True).stdout)
+    menu = open_menu("Kopiuj 129")
+    if item(menu, "Wklej liczbę").getState().contains(pyatspi.STATE_ENABLED):
+        fail("'Wklej liczbę' is on with only a picture on the clipboard")
+    subprocess.run(["xdotool", "key", "Escape"], check=True)
+    print("ok: 'Wklej liczbę' is off with only a picture on the clipboard")
 
     menu = open_menu("Kopiuj 129")
     do_action(item(menu, "Odwróć bity"), "Press", "press", "click", "Toggle")
@@ -115,14 +128,21 @@ def main():
 
     # The menu closed with its item, also when pressed over AT-SPI (Qt would
     # leave it open, and this click would only close it).
-    # A right click on bit 3, as a mouse user opens it; the pointer moved
-    # off the menu, then its seventh item, "Obróć w lewo", chosen by keys.
+    # A right click on bit 3, as a mouse user opens it, the pointer moved
+    # off the menu; once it shows, "Obróć w lewo" chosen by Down and Enter.
     box = find(frame, pyatspi.ROLE_CHECK_BOX, "Bit 3").queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-    subprocess.run(["xdotool", "mousemove", str(box.x + box.width // 2), str(box.y + box.height // 2), "click", "3",
-                    "sleep", "0.5", "mousemove_relative", "--", "-60", "0"], check=True)
-    subprocess.run(["xdotool", "key", "--delay", "100"] + ["Down"] * 7 + ["Return"], check=True)
+    menu = open_menu("Kopiuj 126", ("mousemove", str(box.x + box.width // 2), str(box.y + box.height // 2),
+                                    "click", "3", "mousemove_relative", "--", "-60", "0"))
+    enabled = [c for c in menu
+               if c.getRole() == pyatspi.ROLE_MENU_ITEM and c.getState().contains(pyatspi.STATE_ENABLED)]
+    # Down goes to the next item that is on: from the one that has the focus.
+    at = wait_for("a focused item", lambda: [i + 1 for i, c in enumerate(enabled)
+                                             if c.getState().contains(pyatspi.STATE_FOCUSED)])[0] - 1
+    downs = [c.name for c in enabled].index("Obróć w lewo") - at
+    subprocess.run(["xdotool", "key"] + ["Down" if downs > 0 else "Up"] * abs(downs) + ["Return"], check=True)
     wait_for("252 after rotating left", lambda: field_text(frame, "Dziesiętnie") == "252")
     print("ok: a right click on bit 3 opened the menu; its 'Obróć w lewo' gave 252")
+
 
 if __name__ == "__main__":
     main()

@@ -14,13 +14,27 @@ id=$3
 own_session_bus=1
 . "$(dirname "$0")/x_session.sh"
 
-# The tracked files as they stand in the work tree, and nothing built.
+# The source files as they stand in the work tree, and nothing built: in a
+# git checkout the files git tracks or would track; in a tree without git
+# (a source package, an exported tarball) every file but the build folders
+# that .gitignore names and this build's own.
+source_files() {
+    if git -C "$source_dir" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+        git -C "$source_dir" ls-files -z --cached --others --exclude-standard |
+            (cd "$source_dir" && xargs -0 sh -c 'for f; do [ -e "$f" ] && printf "%s\0" "$f"; done' sh)
+    else
+        (cd "$source_dir" && find . \( -path "./build*" -o -path ./obj-\* -o -path "./${build#"$source_dir"/}" \
+            -o -path ./debian/.debhelper -o -path ./debian/bitconv -o -path ./debian/bitconv-dbgsym \
+            -o -path ./debian/tmp \) -prune -o \( -type f -o -type l \) \
+            ! -path ./debian/debhelper-build-stamp ! -path ./debian/files ! -name '*.substvars' \
+            ! -name '*.debhelper.log' -print0)
+    fi
+}
 out="$build/deb"
 rm -rf "$out"
 mkdir -p "$out/src"
-(cd "$source_dir" && git ls-files -z --cached --others --exclude-standard |
-    xargs -0 sh -c 'for f; do [ -e "$f" ] && printf "%s\0" "$f"; done' sh |
-    tar --null -cf - -T -) | tar -xf - -C "$out/src"
+source_files | (cd "$source_dir" && tar --null -cf - -T -) | tar -xf - -C "$out/src"
+[ -f "$out/src/debian/control" ] && [ -f "$out/src/CMakeLists.txt" ] || fail "the source files were not found"
 (cd "$out/src" && dpkg-buildpackage -us -uc -b >"$out/build.log" 2>&1) ||
     { tail -n 40 "$out/build.log" >&2; fail "dpkg-buildpackage"; }
 deb=$(ls "$out"/bitconv_*.deb)

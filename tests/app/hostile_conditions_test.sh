@@ -122,11 +122,19 @@ for _ in range(30000):
 PY
 ends_with 0 5000 "30,000 SIGTERMs"
 
-# Started with its standard streams closed, as some launchers do.
-sh -c 'exec "$1" <&- >&- 2>&-' sh "$bitconv" &
+# Started with its standard streams closed, as some launchers do, and with
+# warnings to write: a nonsense scale factor, and no runtime folder, which
+# the toolkit warns of once the display is open. Were a closed stream left
+# closed, the display connection could take its place, and a warning
+# written there would end the program.
+env -u XDG_RUNTIME_DIR QT_SCALE_FACTOR=abc sh -c 'exec "$1" <&- >&- 2>&-' sh "$bitconv" &
 pid=$!
 pids+=($pid)
-find_window "Przeliczanie bitów" >/dev/null
+win=$(find_window "Przeliczanie bitów")
+# Still there, and still taking input from the display: Space ticks bit 7.
+xdotool windowfocus --sync "$win" key space
+for _ in $(seq 50); do [ "$(xdotool search --onlyvisible --name '^Przeliczanie bitów$' | wc -l)" = 1 ] && break; sleep 0.1; done
+kill -0 "$pid" 2>/dev/null || fail "started with its streams closed, it ended by itself"
 kill -TERM "$pid"
 ends_with 0 1000 "standard streams closed"
 

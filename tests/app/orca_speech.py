@@ -56,13 +56,22 @@ STEPS = [
       ("space", ["notification Wartość 254, szesnastkowo FE.", "not checked"])]),
     ("Tab to Wyczyść and Space: the new value once",
      [("Tab", ["Wyczyść push button."]), ("space", ["notification Wartość 0, szesnastkowo 00."])]),
-    # Last, so that anything said late for a step before shows up here.
     ("Tab to Zakończ",
      [("Tab", ["Zakończ push button."])]),
+    ("1234 pasted into the decimal field: refused, and why, once",
+     [("Tab", ["000", "selected", "Dziesiętnie text.", "000 selected.",
+               "Zaznaczone bity: 0000 0000, ze znakiem: 0."]),
+      ("clipboard:1234", []),
+      ("ctrl+v", ["notification Za długie: najwyżej 3 znaki."])]),
+    ("1234 typed: the fourth key, beyond the field's room, is not taken, silently",
+     [("1", ["Selection deleted."]), ("2", []), ("3", []), ("4", [])]),
+    # Last, so that anything said late for a step before shows up here.
+    ("Tab to its button",
+     [("Tab", ["Przelicz z dziesiętnych push button."])]),
 ]
 
 # Orca's echo of the keys pressed and the letters typed.
-ECHO = re.compile(r"^(tab|left shift|shift|space|return|enter|[a-z0-9]) $", re.IGNORECASE)
+ECHO = re.compile(r"^(tab|left shift|shift|left control|control|space|return|enter|[a-z0-9]) $", re.IGNORECASE)
 
 
 def utterances():
@@ -83,6 +92,9 @@ def wait_for(condition, seconds):
 
 def press(key, expected):
     before = len(utterances())
+    if key.startswith("clipboard:"):  # not a key: nothing to hear
+        subprocess.run(["xclip", "-selection", "clipboard"], input=key[10:], text=True, check=True)
+        return
     subprocess.run(["xdotool", "key", key], check=True)
     if expected:
         wait_for(lambda: len(said(before)) >= len(expected), 15)
