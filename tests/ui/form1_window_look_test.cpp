@@ -116,6 +116,23 @@ private slots:
         QApplication::setPalette(QApplication::style()->standardPalette());
     }
 
+    // The contrast formula against WCAG's own figures.
+    void contrastRatio()
+    {
+        const auto near = [](double a, double b) { return std::abs(a - b) < 0.005; };
+        QVERIFY(near(Contrast(Qt::black, Qt::white), 21));
+        QVERIFY(near(Contrast(Qt::white, Qt::white), 1));
+        QVERIFY(near(Contrast(QColor("#767676"), Qt::white), 4.54));
+        QVERIFY(near(Contrast(QColor("#959595"), Qt::white), 3.00));
+        QVERIFY(near(Contrast(QColor("#308cc6"), QColor("#353535")), 3.32));
+        for (int v = 0; v < 256; v += 5) { // against the formula itself
+            const double c = v / 255.0;
+            const double linear = c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+            QVERIFY2(near(Contrast(QColor(v, v, v), Qt::black), (linear + 0.05) / 0.05),
+                     qPrintable(QString::number(v)));
+        }
+    }
+
     void contrast_data()
     {
         QTest::addColumn<QPalette>("palette");
