@@ -15,9 +15,30 @@ std::string BitWeightText(int bit)
 std::string OtherFormsText(int value)
 {
     const std::string digits = BinaryDigits(value, 7);
-    const auto signedValue = static_cast<std::int8_t>(static_cast<std::uint8_t>(value & 0xFF));
-    return "Zaznaczone bity: " + digits.substr(0, 4) + " " + digits.substr(4) +
-           ", ze znakiem: " + IntegerToDecimal(signedValue);
+    return "Zaznaczone bity: " + digits.substr(0, 4) + " " + digits.substr(4) + ", ze znakiem: " + SignedText(value);
+}
+
+std::string SignedText(int value)
+{
+    return IntegerToDecimal(static_cast<std::int8_t>(static_cast<std::uint8_t>(value & 0xFF)));
+}
+
+std::optional<char> PrintableCharacter(int value)
+{
+    const int low = value & 0xFF;
+    if (low < 0x20 || low > 0x7E) return std::nullopt;
+    return static_cast<char>(low);
+}
+
+std::string NoCharacterText(int value)
+{
+    return RecentValueText(value) + " nie jest drukowalnym znakiem ASCII (0x20–0x7E)";
+}
+
+std::string RecentValueText(int value)
+{
+    const std::int32_t low = value & 0xFF;
+    return IntegerToDecimal(low) + " (0x" + IntegerToHex(low, 2) + ")";
 }
 
 std::string ValueText(int value)

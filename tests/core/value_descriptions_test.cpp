@@ -48,3 +48,30 @@ TEST(TooLongText, CountsInPolish)
     };
     for (const auto& c : cases) EXPECT_EQ(TooLongText(c.limit), c.text) << c.limit;
 }
+
+// The signed reading and the character of a value, as the byte menu copies them.
+TEST(SignedAndCharacter, OnTheValuesThatMatter)
+{
+    const struct {
+        int value;
+        std::string signedText;
+        std::optional<char> character;
+    } cases[] = {
+        {0, "0", std::nullopt},
+        {31, "31", std::nullopt},
+        {32, "32", ' '},
+        {65, "65", 'A'},
+        {126, "126", '~'},
+        {127, "127", std::nullopt},
+        {128, "-128", std::nullopt},
+        {177, "-79", std::nullopt},
+        {255, "-1", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(SignedText(c.value), c.signedText) << c.value;
+        EXPECT_EQ(PrintableCharacter(c.value), c.character) << c.value;
+    }
+    EXPECT_EQ(NoCharacterText(200), "200 (0xC8) nie jest drukowalnym znakiem ASCII (0x20–0x7E)");
+    EXPECT_EQ(RecentValueText(177), "177 (0xB1)");
+    EXPECT_EQ(RecentValueText(5), "5 (0x05)");
+}
