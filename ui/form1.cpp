@@ -31,12 +31,14 @@ int TForm1::Value() const
 }
 
 template <typename Action>
-ActionResult TForm1::Act(Action&& action)
+ActionResult TForm1::Act(Action&& action, bool step)
 {
     const int before = Value();
     outcome_ = ActionResult::Outcome::Set;
     action();
-    return {outcome_, before, Value()};
+    const ActionResult result{outcome_, before, Value()};
+    if (step && result.Changed()) history_.Record(result.before, result.after);
+    return result;
 }
 
 ActionResult TForm1::ToggleBit(int n)
@@ -62,6 +64,21 @@ ActionResult TForm1::PasteNumber(std::string_view text)
         else
             ShowNumberFormatMessage();
     });
+}
+
+ActionResult TForm1::ChooseRecent(int value)
+{
+    return Act([&] { SetBoxesFrom(BinaryDigits(value, 7)); });
+}
+
+ActionResult TForm1::Undo() { return Restore(history_.Undo()); }
+
+ActionResult TForm1::Redo() { return Restore(history_.Redo()); }
+
+ActionResult TForm1::Restore(std::optional<int> value)
+{
+    if (!value) return {ActionResult::Outcome::Nothing, Value(), Value()};
+    return Act([&] { SetBoxesFrom(BinaryDigits(*value, 7)); }, /*step=*/false);
 }
 
 void TForm1::Button3Click(TObject*)

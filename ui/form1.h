@@ -10,6 +10,7 @@
 #include "application_services.h"
 #include "byte_operations.h"
 #include "controls.h"
+#include "value_history.h"
 
 #include <array>
 #include <string_view>
@@ -22,6 +23,7 @@ struct ActionResult {
         Set,     // the bits were set, perhaps to the value they had
         Refused, // a text was not a number: the message was shown, nothing changed
         Ended,   // the application was asked to end
+        Nothing, // there was nothing to do (no step to undo, say)
     };
     Outcome outcome;
     int before, after; // the value the boxes stood for
@@ -97,6 +99,14 @@ public:
     // number format message and changes nothing.
     ActionResult ApplyOperation(ByteOperation operation);
     ActionResult PasteNumber(std::string_view text);
+    // Back to a value the byte held before, set like a paste.
+    ActionResult ChooseRecent(int value);
+
+    // Each action that changes the value is a step to undo. Undo and redo set
+    // the boxes as the decimal conversion does, and are steps of no other.
+    ActionResult Undo();
+    ActionResult Redo();
+    const ValueHistory& History() const { return history_; }
 
     // The handlers.
 
@@ -123,9 +133,11 @@ public:
     void Button5Click(TObject* Sender);
 
 private:
-    // Runs one user action and says what it did.
+    // Runs one user action and says what it did; a change is a step to
+    // undo unless the action is itself an undo or a redo.
     template <typename Action>
-    ActionResult Act(Action&& action);
+    ActionResult Act(Action&& action, bool step = true);
+    ActionResult Restore(std::optional<int> value);
 
     // Sets each box from its digit, bit 7 first ("1" ticks it, "0" clears
     // it), reading each from `digits` as it stands then.
@@ -135,6 +147,7 @@ private:
     TApplicationServices& application_;
     std::array<TCheckBox*, 8> bits_;                             // index = bit number
     ActionResult::Outcome outcome_ = ActionResult::Outcome::Set; // of the action running
+    ValueHistory history_;
 };
 
 } // namespace bitconv

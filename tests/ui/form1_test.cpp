@@ -16,14 +16,20 @@ using bitconv::testing::RecordingApplication;
 namespace {
 
 // One user action, written as "tick N", "dec TEXT", "hex TEXT" (type into
-// Edit1 or Edit2; the text may be empty) or "press N" (Button N). Typing
-// returns nothing; every other action says what it did.
+// Edit1 or Edit2; the text may be empty), "press N" (Button N), "menu NOT",
+// "paste TEXT", "recent VALUE", "undo" or "redo". Typing returns nothing;
+// every other action says what it did.
 std::optional<ActionResult> Perform(TForm1& form, const std::string& action)
 {
     const auto space = action.find(' ');
     const std::string verb = action.substr(0, space);
     const std::string arg = space == std::string::npos ? "" : action.substr(space + 1);
     if (verb == "tick") return form.ToggleBit(std::stoi(arg));
+    if (action == "menu NOT") return form.ApplyOperation(ByteOperation::Invert);
+    if (verb == "paste") return form.PasteNumber(arg);
+    if (verb == "recent") return form.ChooseRecent(std::stoi(arg));
+    if (verb == "undo") return form.Undo();
+    if (verb == "redo") return form.Redo();
     if (verb == "dec") form.Edit1.SetText(arg);
     if (verb == "hex") form.Edit2.SetText(arg);
     if (verb == "dec" || verb == "hex") return std::nullopt;
@@ -200,7 +206,7 @@ TEST(FormActions, EachSaysWhatItDid)
     using O = ActionResult::Outcome;
     const struct {
         const char* name;
-        std::vector<std::string> actions; // as Perform takes them; "menu NOT", "paste TEXT" too
+        std::vector<std::string> actions; // as Perform takes them
         std::vector<O> outcomes;          // one per action that is not typing
         std::vector<bool> changed;
     } rows[] = {
@@ -228,13 +234,7 @@ TEST(FormActions, EachSaysWhatItDid)
         std::vector<O> outcomes;
         std::vector<bool> changed;
         for (const std::string& action : row.actions) {
-            std::optional<ActionResult> result;
-            if (action == "menu NOT")
-                result = form.ApplyOperation(ByteOperation::Invert);
-            else if (action.starts_with("paste "))
-                result = form.PasteNumber(action.substr(6));
-            else
-                result = Perform(form, action);
+            const std::optional<ActionResult> result = Perform(form, action);
             if (!result) continue;
             outcomes.push_back(result->outcome);
             changed.push_back(result->Changed());
@@ -242,6 +242,111 @@ TEST(FormActions, EachSaysWhatItDid)
         EXPECT_EQ(outcomes, row.outcomes);
         EXPECT_EQ(changed, row.changed);
     }
+}
+
+// Undo and redo of the value: each row a sequence of actions, with the value
+// after each and, for undo and redo, whether there was a step to take.
+TEST(FormHistory, UndoAndRedoOfTheValue)
+{
+    struct Step {
+        std::string action;
+        int value;
+        bool nothing = false; // an undo or redo with no step to take
+    };
+    const struct {
+        const char* name;
+        std::vector<Step> steps;
+    } rows[] = {
+        {"ticks undone and redone",
+         {{"tick 0", 1},
+          {"tick 7", 129},
+          {"undo", 1},
+          {"undo", 0},
+          {"undo", 0, true},
+          {"redo", 1},
+          {"redo", 129},
+          {"redo", 129, true}}},
+        {"an action that changed nothing leaves no step",
+         {{"tick 3", 8}, {"dec 8", 8}, {"press 4", 8}, {"press 1", 0}, {"press 1", 0}, {"undo", 8}, {"undo", 0}}},
+        {"a refused action leaves no step", {{"tick 0", 1}, {"dec x", 1}, {"press 4", 1}, {"undo", 0}}},
+        {"a new action after an undo ends the redo",
+         {{"tick 1", 2}, {"undo", 0}, {"tick 4", 16}, {"redo", 16, true}, {"undo", 0}, {"redo", 16}}},
+        {"every kind of action is a step",
+         {{"dec 200", 0},
+          {"press 4", 200},
+          {"hex 7F", 200},
+          {"press 5", 127},
+          {"menu NOT", 128},
+          {"paste 0x3C", 60},
+          {"press 1", 0},
+          {"recent 200", 200},
+          {"undo", 0},
+          {"undo", 60},
+          {"undo", 128},
+          {"undo", 127},
+          {"undo", 200},
+          {"undo", 0},
+          {"undo", 0, true}}},
+        {"undo after a value typed and not converted", {{"tick 2", 4}, {"dec 99", 4}, {"undo", 0}, {"redo", 4}}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        RecordingApplication app;
+        TForm1 form{app};
+        for (const Step& step : row.steps) {
+            SCOPED_TRACE(step.action);
+            const std::optional<ActionResult> result = Perform(form, step.action);
+            EXPECT_EQ(form.Value(), step.value);
+            if (step.action == "undo" || step.action == "redo") {
+                EXPECT_EQ(result->outcome == ActionResult::Outcome::Nothing, step.nothing);
+                // Set as the decimal conversion sets them: both fields in full.
+                char dec[8], hex[8];
+                std::snprintf(dec, sizeof dec, "%03d", step.value);
+                std::snprintf(hex, sizeof hex, "%02X", step.value);
+                if (result->Changed()) {
+                    EXPECT_EQ(form.Edit1.Text(), dec);
+                    EXPECT_EQ(form.Edit2.Text(), hex);
+                }
+            }
+        }
+    }
+}
+
+// At least 100 steps are kept; the oldest go first.
+TEST(FormHistory, KeepsTheLastHundredSteps)
+{
+    RecordingApplication app;
+    TForm1 form{app};
+    for (int i = 0; i < 105; ++i) form.ToggleBit(i % 8);
+    const int last = form.Value();
+    int undone = 0;
+    while (form.Undo().outcome != ActionResult::Outcome::Nothing) ++undone;
+    EXPECT_EQ(undone, 100);
+    int redone = 0;
+    while (form.Redo().outcome != ActionResult::Outcome::Nothing) ++redone;
+    EXPECT_EQ(redone, 100);
+    EXPECT_EQ(form.Value(), last);
+}
+
+// The recent values: held before, newest first, each once, never the one
+// shown, eight at most.
+TEST(FormHistory, RecentValues)
+{
+    RecordingApplication app;
+    TForm1 form{app};
+    EXPECT_TRUE(form.History().Recent(form.Value()).empty());
+    form.ToggleBit(0); // 1
+    EXPECT_EQ(form.History().Recent(form.Value()), (std::vector<int>{0}));
+    form.ToggleBit(1); // 3
+    form.ToggleBit(0); // 2
+    form.ToggleBit(1); // 0
+    EXPECT_EQ(form.History().Recent(form.Value()), (std::vector<int>{2, 3, 1}));
+    form.ChooseRecent(3);
+    EXPECT_EQ(form.History().Recent(form.Value()), (std::vector<int>{0, 2, 1}));
+    form.Undo(); // 0 again
+    EXPECT_EQ(form.History().Recent(form.Value()), (std::vector<int>{3, 2, 1}));
+    for (int bit = 2; bit < 8; ++bit) form.ToggleBit(bit); // 4, 12, 28, 60, 124, 252
+    EXPECT_EQ(form.History().Recent(form.Value()), (std::vector<int>{124, 60, 28, 12, 4, 0, 3, 2}));
 }
 
 // Records every change of every control, in order: a box as "c1+" or "c1-",
