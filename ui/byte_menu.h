@@ -1,5 +1,6 @@
-// The menu of the byte, on every bit box and group box: copy the value in
-// each form, apply an operation to it, paste a number over it.
+// The menu of the byte, on every bit box and group box: undo and redo of the
+// value, copy the value in each form, apply an operation to it, paste a
+// number over it or go back to a recent one, and keep the window on top.
 #pragma once
 
 #include "byte_operations.h"
@@ -7,20 +8,35 @@
 #include <QMenu>
 
 #include <functional>
+#include <vector>
 
 namespace bitconv {
 
 class ByteMenu : public QMenu {
 public:
+    // What the menu shows.
+    struct State {
+        int value = 0;
+        bool canUndo = false, canRedo = false;
+        std::vector<int> recent; // newest first
+        bool onTop = false;
+        QString onTopUnavailable; // why the window cannot stay on top; empty where it can
+    };
+    // What its items do.
     struct Actions {
+        std::function<void()> undo, redo;
         std::function<void(ByteOperation)> apply;
         std::function<void(const QString& text)> paste; // the clipboard's text
+        std::function<void(int value)> choose;          // a recent value
+        std::function<void(bool on)> stayOnTop;
     };
 
-    // The items for `value`, in their groups: "Kopiuj 177", "Kopiuj 0xB1",
-    // "Kopiuj 0b10110001"; the operations; "Wklej liczbę", disabled while
-    // the clipboard holds no text.
-    ByteMenu(int value, Actions actions, QWidget* parent);
+    // The items, in their groups: "Cofnij", "Ponów"; "Kopiuj 177",
+    // "Kopiuj 0xB1", "Kopiuj 0b10110001", "Kopiuj ze znakiem -79",
+    // "Kopiuj znak 'A'"; the operations; "Wklej liczbę" (off while the
+    // clipboard holds no text), "Ostatnie wartości"; "Zawsze na wierzchu".
+    // An item with nothing to do is off.
+    ByteMenu(const State& state, Actions actions, QWidget* parent);
 };
 
 } // namespace bitconv

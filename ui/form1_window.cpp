@@ -5,6 +5,7 @@
 #include "form_widgets.h"
 #include "number_field.h"
 #include "qt_text.h"
+#include "stored_settings.h"
 #include "value_descriptions.h"
 #include "window_frame.h"
 
@@ -17,6 +18,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalBlocker>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -109,6 +111,8 @@ TForm1Window::TForm1Window(TForm1& form, QWidget* parent)
     // X11 the application then puts it on the very pixel).
     const qreal scale = screen()->devicePixelRatio();
     move(qRound(layout.left / scale), qRound(layout.top / scale));
+    if (OnTopUnavailable(QGuiApplication::platformName()).isEmpty() && StoredStaysOnTop())
+        setWindowFlag(Qt::WindowStaysOnTopHint);
     resize(layout.width, layout.height);
     // The stored size is the outer one, frame included: once the frame is
     // known, the client area shrinks by it, but never below what the
@@ -255,22 +259,87 @@ void TForm1Window::OfferByteMenu()
 bool TForm1Window::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() == Qt::Key_F10 && key->modifiers() == Qt::ShiftModifier) {
-            auto* box = static_cast<QWidget*>(watched);
-            ShowByteMenu(box->mapToGlobal(box->rect().center()));
-            return true;
-        }
+        for (int bit = 0; bit < 8; ++bit)
+            if (watched == boxes_[bit] && BitBoxKey(bit, *static_cast<QKeyEvent*>(event))) return true;
     }
     return QMainWindow::eventFilter(watched, event);
 }
 
+// The keys a bit box takes beyond Space and Tab: Shift+F10 opens the byte
+// menu; Left and Right go along the bits (Left towards bit 7), Home and End
+// to bit 7 and bit 0; Ctrl+Z undoes a value, Ctrl+Shift+Z and Ctrl+Y redo.
+bool TForm1Window::BitBoxKey(int bit, const QKeyEvent& key)
+{
+    const auto modifiers = key.modifiers() & ~Qt::KeypadModifier;
+    if (key.key() == Qt::Key_F10 && modifiers == Qt::ShiftModifier) {
+        ShowByteMenu(boxes_[bit]->mapToGlobal(boxes_[bit]->rect().center()));
+        return true;
+    }
+    if (key.matches(QKeySequence::Undo)) {
+        Settle(form_.Undo());
+        return true;
+    }
+    if (key.matches(QKeySequence::Redo) || (key.key() == Qt::Key_Y && modifiers == Qt::ControlModifier)) {
+        Settle(form_.Redo());
+        return true;
+    }
+    if (modifiers != Qt::NoModifier) return false;
+    int to = -1;
+    switch (key.key()) {
+    case Qt::Key_Left: to = std::min(bit + 1, 7); break;
+    case Qt::Key_Right: to = std::max(bit - 1, 0); break;
+    case Qt::Key_Home: to = 7; break;
+    case Qt::Key_End: to = 0; break;
+    default: return false;
+    }
+    boxes_[to]->setFocus(Qt::OtherFocusReason);
+    return true;
+}
+
 void TForm1Window::ShowByteMenu(QPoint where)
 {
+    ByteMenu::State state;
+    state.value = form_.Value();
+    state.canUndo = form_.History().CanUndo();
+    state.canRedo = form_.History().CanRedo();
+    state.recent = form_.History().Recent(state.value);
+    state.onTop = StaysOnTop();
+    state.onTopUnavailable = OnTopUnavailable(QGuiApplication::platformName());
     ByteMenu::Actions actions;
+    actions.undo = [this] { Settle(form_.Undo()); };
+    actions.redo = [this] { Settle(form_.Redo()); };
     actions.apply = [this](ByteOperation operation) { Settle(form_.ApplyOperation(operation)); };
     actions.paste = [this](const QString& text) { Settle(form_.PasteNumber(text.toStdString())); };
-    (new ByteMenu(form_.Value(), actions, this))->popup(where);
+    actions.choose = [this](int value) { Settle(form_.ChooseRecent(value)); };
+    actions.stayOnTop = [this](bool on) {
+        SetStaysOnTop(on);
+        StoreStaysOnTop(on);
+    };
+    (new ByteMenu(state, actions, this))->popup(where);
+}
+
+bool TForm1Window::StaysOnTop() const
+{
+    const QWindow* handle = windowHandle();
+    return (handle ? handle->flags() : windowFlags()).testFlag(Qt::WindowStaysOnTopHint);
+}
+
+// On the window's own handle once it is shown: the widget's flags would hide
+// the window to change.
+void TForm1Window::SetStaysOnTop(bool on)
+{
+    if (QWindow* handle = windowHandle())
+        handle->setFlag(Qt::WindowStaysOnTopHint, on);
+    else
+        setWindowFlag(Qt::WindowStaysOnTopHint, on);
+}
+
+QString TForm1Window::OnTopUnavailable(const QString& platform)
+{
+    // A Wayland compositor, not the program, decides which window is above.
+    if (platform.startsWith(QLatin1String("wayland")))
+        return QStringLiteral("Wayland nie pozwala programowi trzymać okna na wierzchu");
+    return {};
 }
 
 // A control that takes the focus, by any means, is scrolled wholly into view;

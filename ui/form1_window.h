@@ -34,6 +34,13 @@ public:
     // The widget of the named control, or nullptr (a hidden control has none).
     QWidget* Control(std::string_view name) const;
 
+    // Whether the window stays above others.
+    bool StaysOnTop() const;
+    void SetStaysOnTop(bool on);
+    // Why a window cannot be kept on top on the named platform (Qt's
+    // platform name); empty where it can.
+    static QString OnTopUnavailable(const QString& platform);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -44,6 +51,7 @@ private:
     void DescribeBits();
     void OfferByteMenu();
     void ShowByteMenu(QPoint where);
+    bool BitBoxKey(int bit, const QKeyEvent& key);
     void ShowFocusWhole(QWidget* focus);
 
     // After each user action: the form shown, the value described, the

@@ -95,11 +95,13 @@ def main():
     wait_for("129 in the decimal field", lambda: field_text(frame, "Dziesiętnie") == "129")
     print("ok: bits 7 and 0 ticked: 129")
 
-    menu = open_menu("Kopiuj 129")
-    names = [c.name for c in menu if c.getRole() == pyatspi.ROLE_MENU_ITEM]
-    expected = ["Kopiuj 129", "Kopiuj 0x81", "Kopiuj 0b10000001", "Odwróć bity", "Przesuń w lewo",
-                "Przesuń w prawo", "Obróć w lewo", "Obróć w prawo", "Zamień półbajty", "Odwróć kolejność bitów",
-                "Wklej liczbę"]
+    menu = open_menu("Cofnij")
+    names = [c.name for c in menu if c.getRole() in (pyatspi.ROLE_MENU_ITEM, pyatspi.ROLE_CHECK_MENU_ITEM,
+                                                      pyatspi.ROLE_MENU)]
+    expected = ["Cofnij", "Ponów", "Kopiuj 129", "Kopiuj 0x81", "Kopiuj 0b10000001", "Kopiuj ze znakiem -127",
+                "Kopiuj znak (brak drukowalnego)", "Odwróć bity", "Przesuń w lewo", "Przesuń w prawo",
+                "Obróć w lewo", "Obróć w prawo", "Zamień półbajty", "Odwróć kolejność bitów", "Wklej liczbę",
+                "Ostatnie wartości", "Zawsze na wierzchu"]
     if names != expected:
         fail(f"menu items {names}, expected {expected}")
     print("ok: Shift+F10 opened the byte menu with its items in order")
@@ -114,13 +116,13 @@ def main():
     subprocess.run(["xclip", "-selection", "clipboard", "-t", "image/png", "-i", icon], check=True)
     wait_for("a picture on the clipboard", lambda: "image/png" in subprocess.run(
         ["xclip", "-o", "-selection", "clipboard", "-t", "TARGETS"], capture_output=True, text=True).stdout)
-    menu = open_menu("Kopiuj 129")
+    menu = open_menu("Cofnij")
     if item(menu, "Wklej liczbę").getState().contains(pyatspi.STATE_ENABLED):
         fail("'Wklej liczbę' is on with only a picture on the clipboard")
     subprocess.run(["xdotool", "key", "Escape"], check=True)
     print("ok: 'Wklej liczbę' is off with only a picture on the clipboard")
 
-    menu = open_menu("Kopiuj 129")
+    menu = open_menu("Cofnij")
     do_action(item(menu, "Odwróć bity"), "Press", "press", "click", "Toggle")
     wait_for("126 after NOT", lambda: field_text(frame, "Dziesiętnie") == "126")
     wait_for("7E after NOT", lambda: field_text(frame, "Heksadecymalnie") == "7E")
@@ -131,7 +133,7 @@ def main():
     # A right click on bit 3, as a mouse user opens it, the pointer moved
     # off the menu; once it shows, "Obróć w lewo" chosen by Down and Enter.
     box = find(frame, pyatspi.ROLE_CHECK_BOX, "Bit 3").queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-    menu = open_menu("Kopiuj 126", ("mousemove", str(box.x + box.width // 2), str(box.y + box.height // 2),
+    menu = open_menu("Cofnij", ("mousemove", str(box.x + box.width // 2), str(box.y + box.height // 2),
                                     "click", "3", "mousemove_relative", "--", "-60", "0"))
     enabled = [c for c in menu
                if c.getRole() == pyatspi.ROLE_MENU_ITEM and c.getState().contains(pyatspi.STATE_ENABLED)]

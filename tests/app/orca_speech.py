@@ -54,6 +54,11 @@ STEPS = [
       ("shift+Tab", ["Wyczyść push button."]),
       ("shift+Tab", ["Bit 0 check box checked.", "waga 1 (0x01)"]),
       ("space", ["notification Wartość 254, szesnastkowo FE.", "not checked"])]),
+    ("Left, Home and End along the bits; Ctrl+Z on a bit box: the value back, once",
+     [("Left", ["Bit 1 check box checked.", "waga 2 (0x02)"]),
+      ("ctrl+z", ["notification Wartość 255, szesnastkowo FF."]),
+      ("Home", ["Bit 7 check box checked.", "waga 128 (0x80)"]),
+      ("End", ["Bit 0 check box checked.", "waga 1 (0x01)"])]),
     ("Tab to Wyczyść and Space: the new value once",
      [("Tab", ["Wyczyść push button."]), ("space", ["notification Wartość 0, szesnastkowo 00."])]),
     ("Tab to Zakończ",
@@ -71,7 +76,8 @@ STEPS = [
 ]
 
 # Orca's echo of the keys pressed and the letters typed.
-ECHO = re.compile(r"^(tab|left shift|shift|left control|control|space|return|enter|[a-z0-9]) $", re.IGNORECASE)
+ECHO = re.compile(r"^(tab|left shift|shift|left control|control|space|return|enter|left|right|home|end|[a-z0-9]) $",
+                  re.IGNORECASE)
 
 
 def utterances():
@@ -92,8 +98,10 @@ def wait_for(condition, seconds):
 
 def press(key, expected):
     before = len(utterances())
-    if key.startswith("clipboard:"):  # not a key: nothing to hear
+    if key.startswith("clipboard:"):  # not a key: nothing to hear, but the clipboard to read back
         subprocess.run(["xclip", "-selection", "clipboard"], input=key[10:], text=True, check=True)
+        wait_for(lambda: subprocess.run(["xclip", "-o", "-selection", "clipboard"], capture_output=True,
+                                        text=True).stdout == key[10:], 5)
         return
     subprocess.run(["xdotool", "key", key], check=True)
     if expected:

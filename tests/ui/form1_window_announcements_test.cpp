@@ -171,6 +171,18 @@ private slots:
         row("a conversion that changes no box", {"type dec 0", "press Button4"}, {"-", "Wartość 0, szesnastkowo 00"});
         row("a hexadecimal conversion that changes no box", {"type hex 0", "press Button5"},
             {"-", "Wartość 0, szesnastkowo 00"});
+        row("undo and redo on a bit box, each heard once",
+            {"space c0", "space c1", "key c1 Ctrl+Z", "key c1 Ctrl+Shift+Z", "key c1 Ctrl+Z", "key c1 Ctrl+Y",
+             "key c1 Ctrl+Y"},
+            {"Wartość 1, szesnastkowo 01", "Wartość 3, szesnastkowo 03", "Wartość 1, szesnastkowo 01",
+             "Wartość 3, szesnastkowo 03", "Wartość 1, szesnastkowo 01", "Wartość 3, szesnastkowo 03", "-"});
+        row("nothing to undo says nothing", {"key c0 Ctrl+Z"}, {"-"});
+        row("undo, redo and a recent value from the menu",
+            {"space c0", "menu Cofnij", "menu Ponów", "recent 0 (0x00)", "menu Cofnij"},
+            {"Wartość 1, szesnastkowo 01", "Wartość 0, szesnastkowo 00", "Wartość 1, szesnastkowo 01",
+             "Wartość 0, szesnastkowo 00", "Wartość 1, szesnastkowo 01"});
+        row("a paste too long for a field: why, once", {"type dec 1", "paste-into Edit1 0xC8"},
+            {"-", "Za długie: najwyżej 3 znaki"});
         row("a paste, then a refused conversion, then a tick",
             {"paste 0x3C", "type dec 1.5", "press Button4", "space c0"},
             {"Wartość 60, szesnastkowo 3C", "-", "-", "Wartość 61, szesnastkowo 3D"});
@@ -198,11 +210,22 @@ private slots:
                     ->doAction(QAccessibleActionInterface::toggleAction());
             } else if (verb == "press") {
                 QTest::mouseClick(f_.Control<QPushButton>(what), Qt::LeftButton);
-            } else if (verb == "menu" || verb == "paste") {
+            } else if (verb == "key") { // "key cN KEYS"
+                QWidget* widget = f_.window->Control(what.section(' ', 0, 0).toStdString());
+                const QKeyCombination key = QKeySequence::fromString(what.section(' ', 1))[0];
+                QTest::keyClick(widget, key.key(), key.keyboardModifiers());
+            } else if (verb == "paste-into") { // "paste-into FIELD TEXT": Ctrl+V in the field
+                QApplication::clipboard()->setText(what.section(' ', 1));
+                QTest::keyClick(f_.window->Control(what.section(' ', 0, 0).toStdString()), Qt::Key_V,
+                                Qt::ControlModifier);
+            } else if (verb == "menu" || verb == "paste" || verb == "recent") {
                 if (verb == "paste") QApplication::clipboard()->setText(what);
                 announcements = nullptr;
                 QMenu* menu = f_.OpenMenu(f_.window->Control("c3"), "right click");
                 QVERIFY(menu);
+                if (verb == "recent")
+                    for (QAction* action : menu->actions())
+                        if (action->text() == "Ostatnie wartości") menu = action->menu();
                 QAction* item = nullptr;
                 for (QAction* action : menu->actions())
                     if (action->text() == (verb == "paste" ? "Wklej liczbę" : what)) item = action;

@@ -1,6 +1,7 @@
 // The window in the hand: the fields edit as every text field does, the
 // focused control is always in view, and a box ticks wherever it is clicked.
 // Runs offscreen.
+#include "byte_menu.h"
 #include "number_field.h"
 #include "widget_input.h"
 #include "window_fixture.h"
@@ -418,9 +419,11 @@ private slots:
         QStringList items;
         for (QAction* action : menu->actions())
             items << (action->isSeparator() ? "-" : action->text() + (action->isEnabled() ? "" : " (off)"));
-        QCOMPARE(items.join('|'), "Kopiuj 177|Kopiuj 0xB1|Kopiuj 0b10110001|-|Odwróć bity|Przesuń w lewo|"
-                                  "Przesuń w prawo|Obróć w lewo|Obróć w prawo|Zamień półbajty|"
-                                  "Odwróć kolejność bitów|-|Wklej liczbę");
+        QCOMPARE(items.join('|'), "Cofnij|Ponów (off)|-|Kopiuj 177|Kopiuj 0xB1|Kopiuj 0b10110001|"
+                                  "Kopiuj ze znakiem -79|Kopiuj znak (brak drukowalnego) (off)|-|"
+                                  "Odwróć bity|Przesuń w lewo|Przesuń w prawo|Obróć w lewo|Obróć w prawo|"
+                                  "Zamień półbajty|Odwróć kolejność bitów|-|Wklej liczbę|Ostatnie wartości|-|"
+                                  "Zawsze na wierzchu");
         menu->close();
     }
 
@@ -438,6 +441,7 @@ private slots:
         QTest::newRow("copy decimal") << "Kopiuj 177" << "" << "177" << "B1" << "177" << 0;
         QTest::newRow("copy hex") << "Kopiuj 0xB1" << "" << "177" << "B1" << "0xB1" << 0;
         QTest::newRow("copy binary") << "Kopiuj 0b10110001" << "" << "177" << "B1" << "0b10110001" << 0;
+        QTest::newRow("copy signed") << "Kopiuj ze znakiem -79" << "" << "177" << "B1" << "-79" << 0;
         QTest::newRow("NOT") << "Odwróć bity" << "x" << "078" << "4E" << "x" << 0;
         QTest::newRow("shift left") << "Przesuń w lewo" << "x" << "098" << "62" << "x" << 0;
         QTest::newRow("shift right") << "Przesuń w prawo" << "x" << "088" << "58" << "x" << 0;
@@ -476,6 +480,203 @@ private slots:
         QCOMPARE(int(f_.app->messages.size()), messages);
     }
 
+    // "Kopiuj znak" copies the printable ASCII character, and is off, saying
+    // why, for any other value.
+    void copyCharacter_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("item");   // as shown
+        QTest::addColumn<QString>("copied"); // empty: the item is off
+        QTest::addColumn<QString>("why");
+        // clang-format off
+        QTest::newRow("A") << "65" << "Kopiuj znak 'A'" << "A" << "";
+        QTest::newRow("a blank") << "32" << "Kopiuj znak ' '" << " " << "";
+        QTest::newRow("an ampersand, not a shortcut mark") << "38" << "Kopiuj znak '&'" << "&" << "";
+        QTest::newRow("tilde") << "126" << "Kopiuj znak '~'" << "~" << "";
+        QTest::newRow("DEL") << "127" << "Kopiuj znak (brak drukowalnego)" << ""
+                             << "127 (0x7F) nie jest drukowalnym znakiem ASCII (0x20–0x7E)";
+        QTest::newRow("a control character") << "31" << "Kopiuj znak (brak drukowalnego)" << ""
+                                             << "31 (0x1F) nie jest drukowalnym znakiem ASCII (0x20–0x7E)";
+        QTest::newRow("above ASCII") << "200" << "Kopiuj znak (brak drukowalnego)" << ""
+                                     << "200 (0xC8) nie jest drukowalnym znakiem ASCII (0x20–0x7E)";
+        // clang-format on
+    }
+
+    void copyCharacter()
+    {
+        QFETCH(QString, value);
+        QFETCH(QString, item);
+        QFETCH(QString, copied);
+        QFETCH(QString, why);
+        f_.TypeOver("Edit1", value);
+        f_.Control<QPushButton>("Button4")->click();
+        QApplication::clipboard()->setText("before");
+        QMenu* menu = f_.OpenMenu(f_.window->Control("c3"), "right click");
+        QVERIFY(menu);
+        QAction* action = menu->actions().value(7);
+        QCOMPARE(QString(action->text()).replace("&&", "&"), item);
+        QCOMPARE(action->isEnabled(), !copied.isEmpty());
+        QCOMPARE(action->toolTip() == why, !why.isEmpty()); // Qt makes a tooltip of the text when none is set
+        QVERIFY(menu->toolTipsVisible() || why.isEmpty());
+        action->trigger();
+        QCOMPARE(QApplication::clipboard()->text(), copied.isEmpty() ? "before" : copied);
+        menu->close();
+    }
+
+    // Undo, redo and the recent values from the menu: each item on only when
+    // it has something to do, and each sets the value as a conversion does.
+    void menuUndoRedoAndRecent()
+    {
+        const auto menuItems = [this] {
+            QMenu* menu = f_.OpenMenu(f_.window->Control("c0"), "Shift+F10");
+            QMap<QString, QAction*> items;
+            if (!menu) return items;
+            for (QAction* action : menu->actions()) items.insert(action->text().section('\t', 0, 0), action);
+            return items;
+        };
+        auto items = menuItems();
+        QVERIFY(!items["Cofnij"]->isEnabled() && !items["Ponów"]->isEnabled());
+        QVERIFY(!items["Ostatnie wartości"]->isEnabled());
+        QCOMPARE(items["Cofnij"]->shortcut(), QKeySequence("Ctrl+Z"));
+        qobject_cast<QMenu*>(items["Cofnij"]->parent())->close();
+
+        QTest::keyClick(f_.Control<QCheckBox>("c0"), Qt::Key_Space); // 1
+        QTest::keyClick(f_.Control<QCheckBox>("c1"), Qt::Key_Space); // 3
+        items = menuItems();
+        QVERIFY(items["Cofnij"]->isEnabled() && !items["Ponów"]->isEnabled());
+        QStringList recent;
+        for (QAction* value : items["Ostatnie wartości"]->menu()->actions()) recent << value->text();
+        QCOMPARE(recent.join('|'), "1 (0x01)|0 (0x00)");
+        QCOMPARE(items["Ostatnie wartości"]->menu()->font(), f_.window->font());
+        items["Cofnij"]->trigger();
+        QCOMPARE(f_.form->Value(), 1);
+        QCOMPARE(f_.Control<QLineEdit>("Edit1")->text(), "001");
+        QCOMPARE(f_.Control<QLineEdit>("Edit2")->text(), "01");
+        QVERIFY(!f_.Control<QCheckBox>("c1")->isChecked());
+
+        items = menuItems();
+        QVERIFY(items["Cofnij"]->isEnabled() && items["Ponów"]->isEnabled());
+        items["Ponów"]->trigger();
+        QCOMPARE(f_.form->Value(), 3);
+
+        items = menuItems();
+        items["Ostatnie wartości"]->menu()->actions().value(1)->trigger(); // "0 (0x00)"
+        QCOMPARE(f_.form->Value(), 0);
+        QCOMPARE(f_.Control<QLineEdit>("Edit1")->text(), "000");
+        items = menuItems();
+        QVERIFY(!items["Ponów"]->isEnabled());
+        items["Cofnij"]->trigger();
+        QCOMPARE(f_.form->Value(), 3);
+    }
+
+    // "Zawsze na wierzchu" keeps the window on top where the platform lets a
+    // program do so, and is off, saying why, where it does not.
+    void stayOnTop()
+    {
+        QCOMPARE(TForm1Window::OnTopUnavailable("xcb"), QString());
+        QCOMPARE(TForm1Window::OnTopUnavailable("offscreen"), QString());
+        const QString why = "Wayland nie pozwala programowi trzymać okna na wierzchu";
+        QCOMPARE(TForm1Window::OnTopUnavailable("wayland"), why);
+        QCOMPARE(TForm1Window::OnTopUnavailable("wayland-egl"), why);
+
+        const auto item = [this](QMenu* menu) {
+            QAction* found = nullptr;
+            for (QAction* action : menu->actions())
+                if (action->text() == "Zawsze na wierzchu") found = action;
+            return found;
+        };
+        QMenu* menu = f_.OpenMenu(f_.window->Control("c0"), "Shift+F10");
+        QVERIFY(menu && item(menu) && item(menu)->isCheckable() && item(menu)->isEnabled());
+        QVERIFY(!item(menu)->isChecked());
+        item(menu)->trigger();
+        QVERIFY(f_.window->StaysOnTop());
+        menu = f_.OpenMenu(f_.window->Control("c0"), "Shift+F10");
+        QVERIFY(item(menu)->isChecked());
+        QVERIFY(f_.window->isVisible()); // the window was not hidden to change it
+        menu->close();
+
+        ByteMenu::State state;
+        state.onTopUnavailable = why;
+        ByteMenu off(state, {}, f_.window.get());
+        QVERIFY(!item(&off)->isEnabled());
+        QCOMPARE(item(&off)->toolTip(), why);
+    }
+
+    // With a bit box focused: Left and Right go along the bits (Left towards
+    // bit 7) and stop at the ends, Home and End go to bit 7 and bit 0;
+    // Ctrl+Z undoes a value, Ctrl+Shift+Z and Ctrl+Y redo it. In a field,
+    // Ctrl+Z stays the field's own.
+    void keysAlongTheBits_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QTestEventList>("keys");
+        QTest::addColumn<QString>("to");
+        const auto row = [](const char* name, const char* from, const char* keys, const char* to) {
+            // clang-format off
+            QTest::newRow(name) << QString(from) << KeyList(keys) << QString(to);
+            // clang-format on
+        };
+        row("Left towards bit 7", "c3", "Left", "c4");
+        row("Right towards bit 0", "c3", "Right", "c2");
+        row("Left stops at bit 7", "c7", "Left Left", "c7");
+        row("Right stops at bit 0", "c0", "Right", "c0");
+        row("Home", "c2", "Home", "c7");
+        row("End", "c6", "End", "c0");
+        row("all the way", "c7", "Right Right Right Right Right Right Right Right", "c0");
+        row("Tab still goes on", "c0", "Tab", "Button1");
+    }
+
+    void keysAlongTheBits()
+    {
+        QFETCH(QString, from);
+        QFETCH(QTestEventList, keys);
+        QFETCH(QString, to);
+        f_.Control<QCheckBox>(from)->setFocus(Qt::TabFocusReason);
+        for (const QTestEvent* key : keys) {
+            QTestEventList one;
+            one.append(key->clone());
+            one.simulate(QApplication::focusWidget());
+        }
+        QCOMPARE(QApplication::focusWidget()->objectName(), to);
+        QCOMPARE(f_.form->Value(), 0); // no box ticked on the way
+    }
+
+    void undoKeysOnABitBox_data()
+    {
+        QTest::addColumn<QTestEventList>("keys");
+        QTest::addColumn<int>("value");
+        const auto row = [](const char* name, const char* keys, int value) {
+            // clang-format off
+            QTest::newRow(name) << KeyList(keys) << value;
+            // clang-format on
+        };
+        row("Ctrl+Z", "Ctrl+Z", 1);
+        row("Ctrl+Z twice", "Ctrl+Z Ctrl+Z", 0);
+        row("Ctrl+Z with nothing left", "Ctrl+Z Ctrl+Z Ctrl+Z", 0);
+        row("Ctrl+Shift+Z", "Ctrl+Z Ctrl+Z Ctrl+Shift+Z", 1);
+        row("Ctrl+Y", "Ctrl+Z Ctrl+Y", 129);
+        row("nothing to redo", "Ctrl+Y", 129);
+    }
+
+    void undoKeysOnABitBox()
+    {
+        QFETCH(QTestEventList, keys);
+        QFETCH(int, value);
+        auto* c0 = f_.Control<QCheckBox>("c0");
+        QTest::keyClick(c0, Qt::Key_Space);                          // 1
+        QTest::keyClick(f_.Control<QCheckBox>("c7"), Qt::Key_Space); // 129
+        keys.simulate(c0);
+        QCOMPARE(f_.form->Value(), value);
+        QCOMPARE(c0->isChecked(), bool(value & 1));
+        QCOMPARE(f_.Control<QLineEdit>("Edit1")->text(), QString("%1").arg(value, 3, 10, QChar('0')));
+
+        // In a field the keys are the field's own.
+        auto* edit = f_.TypeOver("Edit2", "a");
+        QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(f_.form->Value(), value);
+        QCOMPARE(edit->text(), QString("%1").arg(value, 2, 16, QChar('0')).toUpper());
+    }
+
     // "Wklej liczbę" is on only while the clipboard holds text.
     void pasteIsOnOnlyWithTextOnTheClipboard_data()
     {
@@ -504,8 +705,10 @@ private slots:
         }
         QMenu* menu = f_.OpenMenu(f_.window->Control("c3"), "right click");
         QVERIFY(menu);
-        QAction* paste = menu->actions().constLast();
-        QCOMPARE(paste->text(), "Wklej liczbę");
+        QAction* paste = nullptr;
+        for (QAction* action : menu->actions())
+            if (action->text() == "Wklej liczbę") paste = action;
+        QVERIFY(paste);
         QCOMPARE(paste->isEnabled(), on);
         menu->close();
     }

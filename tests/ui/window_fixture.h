@@ -6,8 +6,10 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QFile>
 #include <QLineEdit>
 #include <QMenu>
+#include <QStandardPaths>
 #include <QtTest>
 
 #include <memory>
@@ -18,6 +20,10 @@ class WindowFixture {
 public:
     void Open()
     {
+        // The settings of a test of their own, none at the start.
+        QStandardPaths::setTestModeEnabled(true);
+        QFile::remove(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+                      "/bitconv/bitconv.conf");
         app = std::make_unique<RecordingApplication>();
         form = std::make_unique<TForm1>(*app);
         window = std::make_unique<TForm1Window>(*form);

@@ -1,0 +1,93 @@
+#!/usr/bin/env bash
+# "Zawsze na wierzchu" in the real program under Xvfb and openbox: the item
+# asks the window manager to keep the window above others, the choice is
+# kept in the user's configuration and holds for the next start; a
+# configuration that cannot be read or written, or no home at all, changes
+# nothing else and says so in one line. Usage: stays_on_top_test.sh BITCONV
+set -euo pipefail
+
+here=$(cd "$(dirname "$0")" && pwd)
+own_session_bus=1
+. "$here/x_session.sh"
+bitconv=$1
+
+start_x wm
+start_accessibility
+export HOME="$work/home"
+unset XDG_CONFIG_HOME
+mkdir -p "$HOME"
+# As a desktop session has it, so that the toolkit warns of nothing else.
+mkdir -m 700 "$work/runtime"
+export XDG_RUNTIME_DIR="$work/runtime"
+conf="$HOME/.config/bitconv/bitconv.conf"
+
+# start ENV...: the program with its window activated, its pid in $pid and its window in $win
+start() {
+    env "$@" "$bitconv" >"$work/out" 2>"$work/err" &
+    pid=$!
+    pids+=($pid)
+    win=$(find_window "Przeliczanie bitów")
+    xdotool windowactivate --sync "$win"
+}
+above() { xprop -id "$win" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE && echo above || echo normal; }
+expect_above() { # expect_above WHAT above|normal: within 5 s
+    for _ in $(seq 50); do [ "$(above)" = "$2" ] && break; sleep 0.1; done
+    check "$1" "$(above)" "$2"
+}
+toggle() { # toggle WAS: presses the item, which was checked or not
+    check "the item before it is pressed" "$(/usr/bin/python3 "$here/toggle_on_top.py" "$(basename "$bitconv")")" "$1"
+}
+stop() { # stop WHAT STDERR: ends with 0 and wrote STDERR (one line, or nothing)
+    kill -TERM "$pid"
+    wait_for_exit "$pid"
+    check "$1: exit code" "$exit_code" 0
+    check "$1: stderr" "$(cat "$work/err")" "$2"
+}
+
+# Nothing stored: a normal window. The item puts it on top and keeps that.
+start
+expect_above "at the first start" normal
+toggle "not checked"
+expect_above "after 'Zawsze na wierzchu'" above
+check "what is kept" "$(grep StaysOnTop "$conf")" "StaysOnTop=true"
+stop "first start" ""
+
+# The next start, the same home: on top from the start; the item clears it.
+start
+expect_above "at the next start" above
+toggle "checked"
+expect_above "after 'Zawsze na wierzchu' again" normal
+check "what is kept" "$(grep StaysOnTop "$conf")" "StaysOnTop=false"
+stop "next start" ""
+
+# A file that makes no sense: as if nothing were stored, one line said.
+printf '\377\376[[[\nStaysOnTop=maybe\n' >"$conf"
+start
+expect_above "with a corrupt file" normal
+stop "a corrupt file" "bitconv: pomijam ustawienia z $conf, których nie można odczytać"
+
+# A file that cannot be read (a folder where it should be): the same, and
+# the item still works for the run.
+rm "$conf"
+mkdir "$conf"
+start
+expect_above "with an unreadable file" normal
+toggle "not checked"
+expect_above "after 'Zawsze na wierzchu' with an unreadable file" above
+stop "an unreadable file" "bitconv: pomijam ustawienia z $conf, których nie można odczytać" # once a run
+rmdir "$conf"
+
+# A configuration that cannot be written (a read-only place): the window on
+# top for the run, one line said.
+start XDG_CONFIG_HOME=/proc/bitconv-read-only
+toggle "not checked"
+expect_above "after 'Zawsze na wierzchu' with nowhere to write" above
+stop "a read-only configuration" "bitconv: nie można zapisać ustawień w /proc/bitconv-read-only/bitconv/bitconv.conf"
+
+# No home at all.
+start -u HOME
+expect_above "with no home" normal
+toggle "not checked"
+expect_above "after 'Zawsze na wierzchu' with no home" above
+stop "no home" "bitconv: nie ma katalogu domowego, w którym można zapisać ustawienia"
+echo "1 passed, 0 failed"
