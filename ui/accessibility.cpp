@@ -1,6 +1,7 @@
 #include "accessibility.h"
 
 #include "number_field.h"
+#include "result_announcer.h"
 
 #include <QAccessibleWidget>
 #include <QGroupBox>
@@ -206,18 +207,5 @@ QAccessibleInterface* Factory(const QString& className, QObject* object)
 } // namespace
 
 void InstallAccessibleInterfaces() { QAccessible::installFactory(Factory); }
-
-ResultAnnouncer::ResultAnnouncer(QWidget* window) : QWidget(window)
-{
-    setObjectName(kObjectName);
-    hide();
-}
-
-void ResultAnnouncer::Announce(const QString& text)
-{
-    setAccessibleName(text);
-    QAccessibleEvent shown(this, QAccessible::ObjectShow);
-    QAccessible::updateAccessibility(&shown);
-}
 
 } // namespace bitconv

@@ -3,9 +3,6 @@
 // result spoken once.
 #pragma once
 
-#include <QString>
-#include <QWidget>
-
 namespace bitconv {
 
 // Installs, once per process, the accessible interfaces of the window's
@@ -15,21 +12,7 @@ namespace bitconv {
 //   builds the line from the runs reads it without its last character;
 // - a group box has no name: the box inside names the bit, so a screen
 //   reader does not announce the caption as a panel of its own;
-// - a ResultAnnouncer is a notification (see below).
+// - a ResultAnnouncer is a notification.
 void InstallAccessibleInterfaces();
-
-// Makes a screen reader speak a text once, and shows nothing on the screen:
-// a hidden child of the window that a screen reader is told has appeared,
-// in the role of a notification, named by the text. (A changed name or
-// description alone is not spoken: Qt sends the object, not the text, with
-// those events.)
-class ResultAnnouncer : public QWidget {
-public:
-    static constexpr const char* kObjectName = "resultAnnouncer";
-
-    explicit ResultAnnouncer(QWidget* window);
-
-    void Announce(const QString& text);
-};
 
 } // namespace bitconv

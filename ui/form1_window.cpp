@@ -5,6 +5,7 @@
 #include "form_widgets.h"
 #include "number_field.h"
 #include "qt_text.h"
+#include "result_announcer.h"
 #include "stored_settings.h"
 #include "value_descriptions.h"
 #include "window_frame.h"

@@ -1,8 +1,8 @@
 #include "number_field.h"
 
-#include "accessibility.h"
 #include "form_widgets.h"
 #include "qt_text.h"
+#include "result_announcer.h"
 #include "value_descriptions.h"
 
 #include <QAction>
