@@ -4,6 +4,7 @@
 #include <QSocketNotifier>
 #include <QTimer>
 
+#include <cerrno>
 #include <csignal>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -14,14 +15,19 @@ namespace {
 int signalPipe[2] = {-1, -1};
 volatile std::sig_atomic_t loopRunning = 0;
 
-// Only async-signal-safe work here.
+// Only async-signal-safe work here, and errno as it was found: the signal
+// can land between a call that set errno and the code that reads it (the
+// X connection's poll loop takes anything but EINTR for a broken
+// connection), and in a storm the write below fails on a full socket.
 void OnSignal(int)
 {
     if (!loopRunning) _exit(0);
+    const int savedErrno = errno;
     // The loop picks the byte up. The write end does not block: when the
     // socket is full, a byte is waiting already and this one is dropped.
     const char byte = 1;
     [[maybe_unused]] auto written = ::write(signalPipe[0], &byte, 1);
+    errno = savedErrno;
 }
 
 } // namespace
