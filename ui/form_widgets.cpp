@@ -26,6 +26,10 @@ void CaptionOnFrameGroupBox::paintEvent(QPaintEvent*)
                           QPalette::WindowText);
 }
 
+namespace {
+
+// A ring of `width` pixels along the inside of `area`, filled, so that it
+// stays whole at any scale.
 void DrawRing(QPainter& painter, QRect area, int width, const QColor& colour)
 {
     const QRect inner = area.adjusted(width, width, -width, -width);
@@ -34,8 +38,6 @@ void DrawRing(QPainter& painter, QRect area, int width, const QColor& colour)
     painter.fillRect(QRect(area.left(), inner.top(), width, inner.height()), colour);
     painter.fillRect(QRect(inner.right() + 1, inner.top(), width, inner.height()), colour);
 }
-
-namespace {
 
 // x to the power 1/5, by Newton's method, for x in 0..1.
 constexpr double FifthRoot(double x)
@@ -85,10 +87,15 @@ void FocusRingButton::paintEvent(QPaintEvent* event)
 {
     QPushButton::paintEvent(event);
     QPainter painter(this);
-    if (hasFocus())
-        DrawRing(painter, rect(), 2, FocusColour(palette()));
+    DrawEdge(painter, *this);
+}
+
+void DrawEdge(QPainter& painter, const QWidget& widget)
+{
+    if (widget.hasFocus())
+        DrawRing(painter, widget.rect(), 2, FocusColour(widget.palette()));
     else
-        DrawRing(painter, rect(), 1, LineColour(palette()));
+        DrawRing(painter, widget.rect(), 1, LineColour(widget.palette()));
 }
 
 double Contrast(const QColor& a, const QColor& b)

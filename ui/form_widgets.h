@@ -46,9 +46,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 };
 
-// A ring of `width` pixels along the inside of `area`, filled, so that it
-// stays whole at any scale.
-void DrawRing(QPainter& painter, QRect area, int width, const QColor& colour);
+// A field's or a button's edge: a two-pixel ring in the focus colour where
+// it has the focus, else a one-pixel line in the line colour.
+void DrawEdge(QPainter& painter, const QWidget& widget);
 
 // The least contrast a line or a ring must have against the window around
 // it, so that the eye finds where a control begins (WCAG's 3:1).

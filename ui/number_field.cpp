@@ -200,10 +200,7 @@ void NumberField::paintEvent(QPaintEvent* event)
 {
     QLineEdit::paintEvent(event);
     QPainter painter(this);
-    if (hasFocus())
-        DrawRing(painter, rect(), 2, FocusColour(palette()));
-    else
-        DrawRing(painter, rect(), 1, LineColour(palette()));
+    DrawEdge(painter, *this);
 }
 
 } // namespace bitconv
