@@ -66,6 +66,12 @@ start
 expect_above "with a corrupt file" normal
 stop "a corrupt file" "bitconv: pomijam ustawienia z $conf, których nie można odczytać"
 
+# A file that reads well, with a value that is neither true nor false.
+printf '[General]\nStaysOnTop=yes\n' >"$conf"
+start
+expect_above "with a value that is neither true nor false" normal
+stop "a value that is neither true nor false" "bitconv: pomijam ustawienia z $conf, których nie można odczytać"
+
 # A file that cannot be read (a folder where it should be): the same, and
 # the item still works for the run.
 rm "$conf"

@@ -514,7 +514,8 @@ private slots:
         QMenu* menu = f_.OpenMenu(f_.window->Control("c3"), "right click");
         QVERIFY(menu);
         QAction* action = menu->actions().value(7);
-        QCOMPARE(QString(action->text()).replace("&&", "&"), item);
+        // As shown and said: an unescaped "&" would mark a shortcut letter and vanish.
+        QCOMPARE(QAccessible::queryAccessibleInterface(menu)->child(7)->text(QAccessible::Name), item);
         QCOMPARE(action->isEnabled(), !copied.isEmpty());
         QCOMPARE(action->toolTip() == why, !why.isEmpty()); // Qt makes a tooltip of the text when none is set
         QVERIFY(menu->toolTipsVisible() || why.isEmpty());
