@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -189,10 +190,15 @@ void NumberField::contextMenuEvent(QContextMenuEvent* event)
     QMenu* menu = createStandardContextMenu();
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->setFont(window()->font());
-    // Its paste is the field's own; the other items are Qt's.
-    for (QAction* action : menu->actions())
-        if (disconnect(action, SIGNAL(triggered()), this, SLOT(paste()))) // as Qt connects it
-            connect(action, &QAction::triggered, this, &NumberField::Paste);
+    // Its paste is the field's own; the other items are Qt's. The item is
+    // known by its text, which Qt translates from the same source on every
+    // version; whatever Qt connected it to is cut, however it was connected.
+    const QString pasteText = QCoreApplication::translate("QLineEdit", "&Paste");
+    for (QAction* action : menu->actions()) {
+        if (action->text().section(u'\t', 0, 0) != pasteText) continue;
+        disconnect(action, &QAction::triggered, this, nullptr);
+        connect(action, &QAction::triggered, this, &NumberField::Paste);
+    }
     menu->popup(event->globalPos());
 }
 

@@ -56,7 +56,8 @@ private:
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             QVERIFY(box);
             // No window manager activates the box offscreen.
-            QApplication::setActiveWindow(box);
+            box->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(box));
             check(box);
             QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, key);
             if (box->isVisible()) {
@@ -73,7 +74,7 @@ private slots:
         window_ = std::make_unique<TForm1Window>(*form_);
         app_.SetMainWindow(window_.get());
         window_->show();
-        QApplication::setActiveWindow(window_.get());
+        window_->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window_.get()));
     }
 
@@ -173,7 +174,8 @@ private slots:
         // The window kept its focus control, which takes the focus again when
         // the window is re-activated (by the window manager; here by hand).
         QCOMPARE(window_->focusWidget(), button4);
-        QApplication::setActiveWindow(window_.get());
+        window_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window_.get()));
         QCOMPARE(QApplication::focusWidget(), button4);
     }
 

@@ -27,7 +27,7 @@ private slots:
         TForm1 form(app);
         TForm1Window window(form);
         window.show();
-        QApplication::setActiveWindow(&window);
+        window.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&window));
 
         QCheckBox* boxes[8];

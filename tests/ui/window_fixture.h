@@ -28,7 +28,7 @@ public:
         form = std::make_unique<TForm1>(*app);
         window = std::make_unique<TForm1Window>(*form);
         window->show();
-        QApplication::setActiveWindow(window.get());
+        window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
     }
 
