@@ -66,6 +66,9 @@ void ShowMessageBox(QWidget* owner, const QString& caption, const QString& text,
 {
     ScreenCentredMessageBox box(icon, caption, text, QMessageBox::NoButton, owner);
     box.setTextFormat(Qt::PlainText);
+    // A message to read, not text to select: a selectable label takes the
+    // focus, and Orca (from 51 on) reads no focusable label of an alert.
+    box.setTextInteractionFlags(Qt::NoTextInteraction);
     // A title bar with a close box only: nothing to minimise or maximise.
     box.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
