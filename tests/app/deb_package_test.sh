@@ -49,14 +49,33 @@ sed 's/^/  /' "$out/lintian.log" | grep -E '^  [EWIPX]: ' || true
 
 root="$work/root"
 dpkg-deb -x "$deb" "$root"
-# Debian 12's C start files carry no CET note, so control-flow protection
-# cannot be marked on any program built there; every other feature must be.
-hardening-check --nocfprotection "$root/usr/bin/bitconv" >"$work/hardening" || { cat "$work/hardening" >&2; fail "hardening-check"; }
+# hardening-check as each release has it, with these options:
+# --nocfprotection: the C start files of Debian 12 and 13 (crt1.o, crti.o)
+#   carry no CET note, so the linker marks no program built there as
+#   protected, whatever it was compiled with.
+# --nobranchprotection, where hardening-check knows it (Debian 13 on) and the
+#   machine is not arm64: branch protection is arm64's (BTI and PAC); other
+#   architectures have none to find.
+options=(--nocfprotection)
+if [ "$(dpkg --print-architecture)" != arm64 ] && hardening-check --help 2>&1 | grep -q -- --nobranchprotection; then
+    options+=(--nobranchprotection)
+fi
+hardening-check "${options[@]}" "$root/usr/bin/bitconv" >"$work/hardening" ||
+    { cat "$work/hardening" >&2; fail "hardening-check ${options[*]}"; }
 for feature in "Position Independent Executable" "Stack protected" "Fortify Source functions" \
                "Read-only relocations" "Immediate binding"; do
     grep -q "^ $feature: yes" "$work/hardening" || fail "hardening: $(grep "$feature" "$work/hardening")"
 done
-echo "ok: hardened:"
+# Stack clash probes are only found in functions with large frames, which
+# bitconv may not have ("unknown"): the flag is checked where it is given,
+# on every compiler line, once, whether dpkg or debian/rules adds it.
+compiles=$(grep -E '^cd .* && /usr/bin/c\+\+ .* -c ' "$out/build.log")
+[ -n "$compiles" ] || fail "no compiler line in the build log"
+if grep -v -- '-fstack-clash-protection' <<<"$compiles" | grep -q .; then fail "a compiler line lacks -fstack-clash-protection"; fi
+if grep -E -- '-fstack-clash-protection.*-fstack-clash-protection' <<<"$compiles" | grep -q .; then
+    fail "a compiler line repeats -fstack-clash-protection"
+fi
+echo "ok: hardened (hardening-check ${options[*]}), every compiler line with -fstack-clash-protection once:"
 sed 's/^/  /' "$work/hardening"
 
 field() { dpkg-deb -f "$deb" "$1"; }

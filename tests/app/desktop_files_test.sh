@@ -16,9 +16,16 @@ out=$(desktop-file-validate "$root/usr/share/applications/$id.desktop" 2>&1) || 
 [ -z "$out" ] || { echo "FAIL: desktop-file-validate: $out" >&2; exit 1; }
 echo "ok: desktop entry valid"
 
-appstreamcli validate --no-net "$root/usr/share/metainfo/$id.metainfo.xml" >"$root/as.log" 2>&1 ||
-    { cat "$root/as.log" >&2; echo "FAIL: appstreamcli validate" >&2; exit 1; }
-if grep -E '^[EW]:' "$root/as.log"; then echo "FAIL: metainfo has errors or warnings" >&2; exit 1; fi
+status=0
+appstreamcli validate --no-net "$root/usr/share/metainfo/$id.metainfo.xml" >"$root/as.log" 2>&1 || status=$?
+# AppStream 1.0 (Debian 13 on) warns of a missing home page, and the
+# metainfo names none unless one is given: that one warning is no fault.
+problems=$(grep -E '^[EW]:' "$root/as.log" || true)
+if grep -q '<url type="homepage">' "$root/usr/share/metainfo/$id.metainfo.xml"; then expected=""; else
+    expected=$(echo "$problems" | grep -E '^W: [^ ]+: url-homepage-missing$' || true)
+fi
+[ "$status" -eq 0 ] || [ -n "$problems" ] || { cat "$root/as.log" >&2; echo "FAIL: appstreamcli validate" >&2; exit 1; }
+[ "$problems" = "$expected" ] || { echo "FAIL: metainfo has errors or warnings: $problems" >&2; exit 1; }
 echo "ok: metainfo valid"
 for page in man1/bitconv.1 pl/man1/bitconv.1; do
     [ -f "$root/usr/share/man/$page" ] || { echo "FAIL: no manual page $page" >&2; exit 1; }
