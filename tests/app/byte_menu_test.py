@@ -29,9 +29,15 @@ def field_text(frame, name):
     return text_of(find(frame, pyatspi.ROLE_TEXT, name))
 
 
-def open_menu(first, opener=("key", "shift+F10")):
-    """The menu whose first item is `first`, opened by `opener` (an xdotool
-    command; by default Shift+F10 on the focused bit box), then Down: found
+# Shift+F10 as a keyboard sends it. xdotool cannot be used for it: with
+# xkb-data 2.48 (Debian unstable), whose function keys switch consoles at
+# another level, it holds Alt down with every function key it sends.
+SHIFT_F10 = ("xte", "keydown Shift_L", "key F10", "keyup Shift_L")
+
+
+def open_menu(first, opener=SHIFT_F10):
+    """The menu whose first item is `first`, opened by `opener` (a command;
+    by default Shift+F10 on the focused bit box), then Down: found
     through an item taking the focus (a popup is no child of the application
     on the accessibility bus). A late focus event of a menu before is passed
     over by its first item."""
@@ -62,7 +68,7 @@ def open_menu(first, opener=("key", "shift+F10")):
         return True
 
     pyatspi.Registry.registerEventListener(on_focus, "object:state-changed:focused")
-    subprocess.run(["xdotool", *opener], check=True)
+    subprocess.run(list(opener), check=True)
     GLib.timeout_add(100, down)
     guard = GLib.timeout_add(12000, lambda: pyatspi.Registry.stop() and False)  # whatever happens in down()
     pyatspi.Registry.start()
@@ -133,7 +139,7 @@ def main():
     # A right click on bit 3, as a mouse user opens it, the pointer moved
     # off the menu; once it shows, "Obróć w lewo" chosen by Down and Enter.
     box = find(frame, pyatspi.ROLE_CHECK_BOX, "Bit 3").queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-    menu = open_menu("Cofnij", ("mousemove", str(box.x + box.width // 2), str(box.y + box.height // 2),
+    menu = open_menu("Cofnij", ("xdotool", "mousemove", str(box.x + box.width // 2), str(box.y + box.height // 2),
                                     "click", "3", "mousemove_relative", "--", "-60", "0"))
     enabled = [c for c in menu
                if c.getRole() == pyatspi.ROLE_MENU_ITEM and c.getState().contains(pyatspi.STATE_ENABLED)]

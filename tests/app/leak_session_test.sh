@@ -19,9 +19,17 @@ FIND_WINDOW_SECONDS=120 EXIT_SECONDS=120
 start_x wm
 start_accessibility
 
+# valgrind 3.19 (Debian 12) names a writev parameter vector[...], and from
+# 3.24 on (Debian 13) the element itself, vector[0] and on: the entries of
+# valgrind.supp for writev hold for each of its first eight elements too.
+supp="$work/valgrind.supp"
+awk '/^\{/ { entry = "" } { entry = entry $0 "\n" }
+     /^\}/ { printf "%s", entry; if (entry ~ /writev\(vector\[\.\.\.\]\)/)
+                 for (i = 0; i < 8; i++) { e = entry; sub(/vector\[\.\.\.\]/, "vector[" i "]", e); printf "%s", e } }' \
+    "$here/valgrind.supp" >"$supp"
 valgrind --leak-check=full --show-leak-kinds=definite,indirect,possible --child-silent-after-fork=yes \
     --errors-for-leak-kinds=definite,indirect,possible --error-exitcode=99 \
-    --suppressions="$here/valgrind.supp" --num-callers=40 --log-file="$work/valgrind.log" \
+    --suppressions="$supp" --num-callers=40 --log-file="$work/valgrind.log" \
     "$bitconv" >"$work/bitconv.log" 2>&1 &
 pid=$!
 pids+=($pid)

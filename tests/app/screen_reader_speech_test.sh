@@ -28,9 +28,10 @@ grep -q "SPEECH OUTPUT: 'Screen reader on.'" "$work/orca.log" || { tail -n 20 "$
 pid=$!
 pids+=($pid)
 win=$(find_window "Przeliczanie bitów")
-# Until Orca has announced the window.
-for _ in $(seq 150); do grep -q "SPEECH OUTPUT: 'Przeliczanie bitów frame" "$work/orca.log" && break; sleep 0.1; done
-grep -q "SPEECH OUTPUT: 'Przeliczanie bitów frame" "$work/orca.log" ||
+# Until Orca has announced the window: by its caption, with its role
+# ("frame") up to Orca 48, without from Orca 51 on.
+for _ in $(seq 150); do grep -q "SPEECH OUTPUT: 'Przeliczanie bitów" "$work/orca.log" && break; sleep 0.1; done
+grep -q "SPEECH OUTPUT: 'Przeliczanie bitów" "$work/orca.log" ||
     { grep 'SPEECH OUTPUT' "$work/orca.log" >&2; fail "Orca did not announce the window"; }
 
 rc=0

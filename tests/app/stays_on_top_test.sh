@@ -37,11 +37,18 @@ expect_above() { # expect_above WHAT above|normal: within 5 s
 toggle() { # toggle WAS: presses the item, which was checked or not
     check "the item before it is pressed" "$(/usr/bin/python3 "$here/toggle_on_top.py" "$(basename "$bitconv")")" "$1"
 }
+# What the program wrote on stderr. Qt 6.11's accessibility bridge (Debian
+# unstable) warns of its own when the accessibility registry asks it for a
+# method it lacks; that line is the toolkit's and says nothing of the program.
+stderr_of_program() {
+    grep -v '^qt\.accessibility\.atspi: AtSpiAdaptor::applicationInterface does not implement "GetApplicationBusAddress"' \
+        "$work/err" || true
+}
 stop() { # stop WHAT STDERR: ends with 0 and wrote STDERR (one line, or nothing)
     kill -TERM "$pid"
     wait_for_exit "$pid"
     check "$1: exit code" "$exit_code" 0
-    check "$1: stderr" "$(cat "$work/err")" "$2"
+    check "$1: stderr" "$(stderr_of_program)" "$2"
 }
 
 # Nothing stored: a normal window. The item puts it on top and keeps that.
@@ -59,6 +66,11 @@ toggle "checked"
 expect_above "after 'Zawsze na wierzchu' again" normal
 check "what is kept" "$(grep StaysOnTop "$conf")" "StaysOnTop=false"
 stop "next start" ""
+
+# The start after: the kept "false" read back, a normal window.
+start
+expect_above "at the start after 'false' was kept" normal
+stop "the start after" ""
 
 # A file that makes no sense: as if nothing were stored, one line said.
 printf '\377\376[[[\nStaysOnTop=maybe\n' >"$conf"

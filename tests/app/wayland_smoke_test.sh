@@ -23,15 +23,18 @@ WAYLAND_DISPLAY=wayland-bitconv QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client \
 pid=$!
 pids+=($pid)
 
+# WAYLAND_DEBUG names an object wl_surface@13 up to libwayland 1.22 (Debian
+# 12) and wl_surface#13 from 1.23 on (Debian 13): either is the same object.
+object='[@#][0-9]+'
 # The first buffer committed after the toplevel was configured: the window is up.
 for _ in $(seq 200); do
-    grep -q 'wl_surface@[0-9]*\.attach(wl_buffer' "$runtime/bitconv.log" && break
+    grep -qE "wl_surface$object\.attach\(wl_buffer" "$runtime/bitconv.log" && break
     kill -0 "$pid" 2>/dev/null || fail "bitconv ended early"
     sleep 0.1
 done
-grep -q 'wl_surface@[0-9]*\.attach(wl_buffer' "$runtime/bitconv.log" || fail "no window drawn"
-grep -q 'xdg_toplevel@[0-9]*\.set_title("Przeliczanie bitów")' "$runtime/bitconv.log" || fail "caption"
-grep -q 'xdg_toplevel@[0-9]*\.set_app_id("io\.github\.bitconv\.bitconv")' "$runtime/bitconv.log" || fail "app id"
+grep -qE "wl_surface$object\.attach\(wl_buffer" "$runtime/bitconv.log" || fail "no window drawn"
+grep -qE "xdg_toplevel$object\.set_title\(\"Przeliczanie bitów\"\)" "$runtime/bitconv.log" || fail "caption"
+grep -qE "xdg_toplevel$object\.set_app_id\(\"io\.github\.bitconv\.bitconv\"\)" "$runtime/bitconv.log" || fail "app id"
 echo "ok: window shown with its caption and app id"
 
 kill -TERM "$pid"
