@@ -104,7 +104,8 @@ TForm1Window::TForm1Window(TForm1& form, QWidget* parent)
     ConnectUserActions();
     OfferByteMenu();
 
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { ShowFocusWhole(now); });
+    focusFollower_ = connect(qApp, &QApplication::focusChanged, this,
+                             [this](QWidget*, QWidget* now) { ShowFocusWhole(now); });
 
     // The stored place is a place on the screen, in the screen's own pixels at
     // any density; the toolkit takes positions in scaled ones. Only whole
@@ -124,6 +125,10 @@ TForm1Window::TForm1Window(TForm1& form, QWidget* parent)
                std::max(Form1Layout().height - frame.top() - frame.bottom(), needed.height()));
     });
 }
+
+// The controls are destroyed after this body, and the focus leaves them as
+// they go: by then there is no window to scroll them into view in.
+TForm1Window::~TForm1Window() { disconnect(focusFollower_); }
 
 // A widget for each control that shows; Label3 and Button3 never do, so they
 // are the form's state alone.

@@ -30,6 +30,7 @@ public:
     static constexpr const char* kSubstituteFamily = "Liberation Sans";
 
     explicit TForm1Window(TForm1& form, QWidget* parent = nullptr);
+    ~TForm1Window() override;
 
     // The widget of the named control, or nullptr (a hidden control has none).
     QWidget* Control(std::string_view name) const;
@@ -68,6 +69,7 @@ private:
     std::array<QCheckBox*, 8> boxes_{}; // index = bit number
     NumberField* decimal_ = nullptr;
     NumberField* hexadecimal_ = nullptr;
+    QMetaObject::Connection focusFollower_;
 };
 
 } // namespace bitconv

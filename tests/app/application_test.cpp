@@ -51,7 +51,7 @@ private:
     // sent to the box's focused button.
     void whenBoxOpens(std::function<void(QMessageBox*)> check, Qt::Key key = Qt::Key_Escape)
     {
-        QTimer::singleShot(0, this, [this, check, key] {
+        QTimer::singleShot(0, this, [check, key] {
             QTRY_VERIFY(QApplication::activeModalWidget());
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             QVERIFY(box);

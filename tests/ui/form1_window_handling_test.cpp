@@ -580,7 +580,7 @@ private slots:
         QCOMPARE(TForm1Window::OnTopUnavailable("wayland"), why);
         QCOMPARE(TForm1Window::OnTopUnavailable("wayland-egl"), why);
 
-        const auto item = [this](QMenu* menu) {
+        const auto item = [](QMenu* menu) {
             QAction* found = nullptr;
             for (QAction* action : menu->actions())
                 if (action->text() == "Zawsze na wierzchu") found = action;
@@ -624,6 +624,13 @@ private slots:
         row("Home", "c2", "Home", "c7");
         row("End", "c6", "End", "c0");
         row("all the way", "c7", "Right Right Right Right Right Right Right Right", "c0");
+        row("End, then Right beyond bit 0", "c7", "End Right Right", "c0");
+        row("Home, then Left beyond bit 7", "c0", "Home Left Left", "c7");
+        // The keypad's keys with Num Lock off, as the same keys.
+        row("keypad Left", "c3", "Num+Left", "c4");
+        row("keypad Right", "c3", "Num+Right", "c2");
+        row("keypad Home", "c2", "Num+Home", "c7");
+        row("keypad End", "c6", "Num+End", "c0");
         row("Tab still goes on", "c0", "Tab", "Button1");
     }
 
