@@ -319,11 +319,12 @@ TEST(FormHistory, KeepsTheLastHundredSteps)
     TForm1 form{app};
     for (int i = 0; i < 105; ++i) form.ToggleBit(i % 8);
     const int last = form.Value();
+    // Bounded: a history that never runs out must fail, not hang.
     int undone = 0;
-    while (form.Undo().outcome != ActionResult::Outcome::Nothing) ++undone;
+    while (undone < 1000 && form.Undo().outcome != ActionResult::Outcome::Nothing) ++undone;
     EXPECT_EQ(undone, 100);
     int redone = 0;
-    while (form.Redo().outcome != ActionResult::Outcome::Nothing) ++redone;
+    while (redone < 1000 && form.Redo().outcome != ActionResult::Outcome::Nothing) ++redone;
     EXPECT_EQ(redone, 100);
     EXPECT_EQ(form.Value(), last);
 }
@@ -347,6 +348,40 @@ TEST(FormHistory, RecentValues)
     EXPECT_EQ(form.History().Recent(form.Value()), (std::vector<int>{3, 2, 1}));
     for (int bit = 2; bit < 8; ++bit) form.ToggleBit(bit); // 4, 12, 28, 60, 124, 252
     EXPECT_EQ(form.History().Recent(form.Value()), (std::vector<int>{124, 60, 28, 12, 4, 0, 3, 2}));
+}
+
+// An undo or a redo makes the value it reaches the newest held; the one it
+// leaves is the next newest.
+TEST(FormHistory, RecentValuesAfterUndoAndRedo)
+{
+    struct Step {
+        std::string action;
+        std::vector<int> recent; // offered afterwards, newest first
+    };
+    const struct {
+        const char* name;
+        std::vector<Step> steps;
+    } rows[] = {
+        {"undos", {{"tick 0", {0}}, {"tick 1", {1, 0}}, {"undo", {3, 0}}, {"undo", {1, 3}}}},
+        {"redos, then an undo",
+         {{"tick 0", {0}},
+          {"tick 1", {1, 0}},
+          {"undo", {3, 0}},
+          {"undo", {1, 3}},
+          {"redo", {0, 3}},
+          {"redo", {1, 0}},
+          {"undo", {3, 0}}}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        RecordingApplication app;
+        TForm1 form{app};
+        for (const Step& step : row.steps) {
+            SCOPED_TRACE(step.action);
+            Perform(form, step.action);
+            EXPECT_EQ(form.History().Recent(form.Value()), step.recent);
+        }
+    }
 }
 
 // Records every change of every control, in order: a box as "c1+" or "c1-",
