@@ -17,10 +17,15 @@ export HOME="$work/home"
 mkdir -p "$HOME"
 gsettings set org.gnome.desktop.a11y.applications screen-reader-enabled true 2>/dev/null || true
 
+# No speech server: Orca writes what it would say to its debug file either
+# way, while a speech server (speech-dispatcher, on a desktop that has a
+# screen reader) with no sound device falls silent after a few utterances
+# and outlives the test. An address nothing listens on, and no server to
+# start in its place.
+export SPEECHD_ADDRESS="unix_socket:$work/no-speech-server" SPEECHD_CMD="$work/no-speech-dispatcher"
 /usr/bin/python3 "$here/orca_line_buffered.py" --replace --debug-file "$work/orca.log" >"$work/orca.out" 2>&1 &
 pids+=($!)
-# Ready once it has said that it is on (with no speech server here it only
-# writes what it would say).
+# Ready once it has said that it is on.
 for _ in $(seq 300); do grep -q "SPEECH OUTPUT: 'Screen reader on.'" "$work/orca.log" 2>/dev/null && break; sleep 0.1; done
 grep -q "SPEECH OUTPUT: 'Screen reader on.'" "$work/orca.log" || { tail -n 20 "$work/orca.log" >&2; fail "Orca did not start"; }
 
