@@ -79,6 +79,9 @@ QList<QPair<QString, QPalette>> Palettes()
         // A highlight too faint to ring the focus with.
         {"faint highlight", Palette(QColor(0xef, 0xef, 0xef), Qt::black, Qt::white, Qt::white, QColor(0xa0, 0xa0, 0xa0),
                                     QColor(0xdd, 0xdd, 0xee))},
+        // High-contrast palettes whose highlight stands out enough to ring with.
+        {"high contrast white", Palette(Qt::white, Qt::black, Qt::white, Qt::white, Qt::black, QColor(0x37, 0x00, 0x6e))},
+        {"high contrast black", Palette(Qt::black, Qt::white, Qt::black, Qt::black, Qt::white, QColor(0x1a, 0xeb, 0xff))},
     };
 }
 
@@ -290,6 +293,63 @@ private slots:
         QCOMPARE(after.pixelColor(onRing).name(), focus.name());
         QVERIFY(Contrast(focus, palette.color(QPalette::Button)) >= kBoundaryContrast);
         QVERIFY(Contrast(focus, LineColour(palette)) >= kBoundaryContrast);
+    }
+
+    // The line along a field's or a button's edge, and the ring that shows
+    // its focus two pixels wide, in the colours each palette calls for: the
+    // nearest grey to the face that stands out 3:1; the highlight where it
+    // stands out 3:1 from the face and the line, else the text, else black
+    // or white.
+    void edgeAndRingColours_data()
+    {
+        QTest::addColumn<QPalette>("palette");
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("ring");
+        const auto palette = [](const char* name) {
+            for (const auto& [n, p] : Palettes())
+                if (n == name) return p;
+            qFatal("no palette %s", name);
+        };
+        // Text that does not stand out from the face (an illegible palette,
+        // but its lines and rings must still show): they must not take its colour.
+        const QPalette faintText = Palette(QColor(0xcc, 0xcc, 0xcc), QColor(0xbb, 0xbb, 0xbb), Qt::white, Qt::white,
+                                           QColor(0xa0, 0xa0, 0xa0));
+        // clang-format off
+        QTest::newRow("black on white: the text") << palette("black on white") << "#8d8d8d" << "#000000";
+        QTest::newRow("faint text: black, not the text") << faintText << "#717171" << "#000000";
+        QTest::newRow("faint highlight: the text") << palette("faint highlight") << "#848484" << "#000000";
+        QTest::newRow("high contrast white: the highlight") << palette("high contrast white") << "#8d8d8d" << "#37006e";
+        QTest::newRow("high contrast black: the highlight") << palette("high contrast black") << "#666666" << "#1aebff";
+        // clang-format on
+    }
+
+    void edgeAndRingColours()
+    {
+        QFETCH(QPalette, palette);
+        QFETCH(QString, line);
+        QFETCH(QString, ring);
+        QApplication::setPalette(palette);
+        f_.Open();
+        for (const char* name : {"Edit1", "Button4"}) {
+            QWidget* focused = f_.window->Control(name);
+            focused->setFocus(Qt::TabFocusReason);
+            QVERIFY(focused->hasFocus());
+            // In device pixels: the ring is two of the window's pixels wide at any scale.
+            const QImage image = focused->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            const qreal scale = focused->devicePixelRatioF();
+            const int middle = image.height() / 2, width = qFloor(2 * scale), beyond = qCeil(2 * scale);
+            for (int x = 0; x < width; ++x)
+                QVERIFY2(image.pixelColor(x, middle).name() == ring,
+                         qPrintable(QString("%1 at %2: %3").arg(name).arg(x).arg(image.pixelColor(x, middle).name())));
+            QVERIFY2(image.pixelColor(beyond, middle).name() != ring, qPrintable(QString("%1: wider ring").arg(name)));
+        }
+        // Without the focus, a one-pixel line.
+        for (const char* name : {"Edit2", "Button5"}) {
+            QWidget* widget = f_.window->Control(name);
+            QVERIFY(!widget->hasFocus());
+            const QImage image = widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            QCOMPARE(image.pixelColor(0, image.height() / 2).name(), line);
+        }
     }
 
     // Every caption fits its control, and the window opens without scroll
