@@ -57,7 +57,8 @@ dpkg-deb -x "$deb" "$root"
 #   machine is not arm64: branch protection is arm64's (BTI and PAC); other
 #   architectures have none to find.
 options=(--nocfprotection)
-if [ "$(dpkg --print-architecture)" != arm64 ] && hardening-check --help 2>&1 | grep -q -- --nobranchprotection; then
+help=$(hardening-check --help 2>&1 || true)
+if [ "$(dpkg --print-architecture)" != arm64 ] && grep -q -- --nobranchprotection <<<"$help"; then
     options+=(--nobranchprotection)
 fi
 hardening-check "${options[@]}" "$root/usr/bin/bitconv" >"$work/hardening" ||
