@@ -80,8 +80,10 @@ QList<QPair<QString, QPalette>> Palettes()
         {"faint highlight", Palette(QColor(0xef, 0xef, 0xef), Qt::black, Qt::white, Qt::white, QColor(0xa0, 0xa0, 0xa0),
                                     QColor(0xdd, 0xdd, 0xee))},
         // High-contrast palettes whose highlight stands out enough to ring with.
-        {"high contrast white", Palette(Qt::white, Qt::black, Qt::white, Qt::white, Qt::black, QColor(0x37, 0x00, 0x6e))},
-        {"high contrast black", Palette(Qt::black, Qt::white, Qt::black, Qt::black, Qt::white, QColor(0x1a, 0xeb, 0xff))},
+        {"high contrast white",
+         Palette(Qt::white, Qt::black, Qt::white, Qt::white, Qt::black, QColor(0x37, 0x00, 0x6e))},
+        {"high contrast black",
+         Palette(Qt::black, Qt::white, Qt::black, Qt::black, Qt::white, QColor(0x1a, 0xeb, 0xff))},
     };
 }
 
@@ -312,8 +314,8 @@ private slots:
         };
         // Text that does not stand out from the face (an illegible palette,
         // but its lines and rings must still show): they must not take its colour.
-        const QPalette faintText = Palette(QColor(0xcc, 0xcc, 0xcc), QColor(0xbb, 0xbb, 0xbb), Qt::white, Qt::white,
-                                           QColor(0xa0, 0xa0, 0xa0));
+        const QPalette faintText =
+            Palette(QColor(0xcc, 0xcc, 0xcc), QColor(0xbb, 0xbb, 0xbb), Qt::white, Qt::white, QColor(0xa0, 0xa0, 0xa0));
         // clang-format off
         QTest::newRow("black on white: the text") << palette("black on white") << "#8d8d8d" << "#000000";
         QTest::newRow("faint text: black, not the text") << faintText << "#717171" << "#000000";
