@@ -104,8 +104,8 @@ TForm1Window::TForm1Window(TForm1& form, QWidget* parent)
     ConnectUserActions();
     OfferByteMenu();
 
-    focusFollower_ = connect(qApp, &QApplication::focusChanged, this,
-                             [this](QWidget*, QWidget* now) { ShowFocusWhole(now); });
+    focusFollower_ =
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { ShowFocusWhole(now); });
 
     // The stored place is a place on the screen, in the screen's own pixels at
     // any density; the toolkit takes positions in scaled ones. Only whole
@@ -151,6 +151,21 @@ void TForm1Window::BuildControls()
     for (int bit = 0; bit < 8; ++bit) boxes_[bit] = static_cast<QCheckBox*>(Control(form_.Bit(bit).Name()));
     decimal_ = static_cast<NumberField*>(Control(form_.Edit1.Name()));
     hexadecimal_ = static_cast<NumberField*>(Control(form_.Edit2.Name()));
+
+    // A field's too-long hint stands below both number rows, from the
+    // field's left edge, in the gap above "Wyczyść" and "Zakończ": below the
+    // decimal field it would cover the hexadecimal one.
+    for (NumberField* field : {decimal_, hexadecimal_}) {
+        field->SetHintPlace([this, field] {
+            const QRect rows = decimal_->geometry() | hexadecimal_->geometry();
+            int bottom = rows.bottom();
+            for (const QWidget* widget : std::as_const(widgets_))
+                if (widget->parentWidget() == content_ && widget->y() <= rows.bottom() &&
+                    widget->geometry().bottom() >= rows.top())
+                    bottom = std::max(bottom, widget->geometry().bottom());
+            return content_->mapToGlobal(QPoint(field->x(), bottom + 2));
+        });
+    }
 }
 
 void TForm1Window::SetTabOrder()

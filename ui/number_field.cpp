@@ -6,15 +6,16 @@
 #include "value_descriptions.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
-#include <QCoreApplication>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMenu>
 #include <QMimeData>
 #include <QPainter>
-#include <QToolTip>
+#include <QTimer>
 #include <QValidator>
 
 #include <utility>
@@ -31,6 +32,57 @@ public:
 
 private:
     NumberField* field_;
+};
+
+// A balloon that says why a paste was refused, for a few seconds or until
+// the next key or click. It takes neither the focus nor a click: one where
+// it lies goes to whatever is below, as if it were not there.
+class NumberField::Hint : public QLabel {
+public:
+    static constexpr int kShowMs = 10000;
+
+    explicit Hint(QWidget* parent)
+        : QLabel(parent, Qt::ToolTip | Qt::WindowTransparentForInput | Qt::WindowDoesNotAcceptFocus)
+    {
+        setObjectName(QStringLiteral("tooLongHint"));
+        setAttribute(Qt::WA_ShowWithoutActivating);
+        setForegroundRole(QPalette::ToolTipText);
+        setBackgroundRole(QPalette::ToolTipBase);
+        setAutoFillBackground(true);
+        setFrameShape(QFrame::Box);
+        setMargin(2);
+        timer_.setSingleShot(true);
+        QObject::connect(&timer_, &QTimer::timeout, this, &QWidget::hide);
+    }
+
+    void Show(const QString& text, QPoint at, const QFont& font)
+    {
+        setFont(font);
+        setText(text);
+        setGeometry(QRect(at, sizeHint())); // where it shows: it has no frame of its own
+        show();
+        timer_.start(kShowMs);
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        const QEvent::Type type = event->type();
+        if (type == QEvent::KeyPress || type == QEvent::MouseButtonPress || type == QEvent::ApplicationDeactivate)
+            hide();
+        return false;
+    }
+
+    void hideEvent(QHideEvent* event) override
+    {
+        qApp->removeEventFilter(this);
+        timer_.stop();
+        QLabel::hideEvent(event);
+    }
+
+private:
+    QTimer timer_;
 };
 
 QString KeepOneLine(QString text, int& caret)
@@ -54,7 +106,8 @@ QString KeepOneLine(QString text, int& caret)
 }
 
 NumberField::NumberField(int limit, QWidget* parent)
-    : QLineEdit(parent), limit_(limit), announcer_(new ResultAnnouncer(this))
+    : QLineEdit(parent), limit_(limit), announcer_(new ResultAnnouncer(this)), hint_(new Hint(this)),
+      hintPlace_([this] { return mapToGlobal(QPoint(0, height())); })
 {
     // The limit is the validator's: Qt's own would cut a paste before it is
     // cleaned, and cut a long one into another number.
@@ -107,9 +160,11 @@ QString FirstLine(const QString& text)
 void NumberField::TellTooLong()
 {
     const QString why = TooLongText();
-    QToolTip::showText(mapToGlobal(QPoint(0, height())), why, this);
+    hint_->Show(why, hintPlace_(), window()->font());
     announcer_->Announce(why);
 }
+
+const QWidget* NumberField::VisibleHint() const { return hint_->isVisible() ? hint_ : nullptr; }
 
 bool NumberField::Fits(const QString& line, bool overSelection)
 {

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QValidator>
 
+#include <functional>
 #include <optional>
 
 namespace bitconv {
@@ -38,6 +39,13 @@ public:
     // What the field says of a refused paste: "Za długie: najwyżej 3 znaki".
     QString TooLongText() const;
 
+    // Where the hint that says so stands, its top left on the screen; by
+    // default just below the field. The window puts it where it covers no
+    // control.
+    void SetHintPlace(std::function<QPoint()> place) { hintPlace_ = std::move(place); }
+    // The hint, while it shows; else nullptr.
+    const QWidget* VisibleHint() const;
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
@@ -48,6 +56,7 @@ protected:
 
 private:
     class Validator;
+    class Hint;
 
     // The field's judgement of its text after an edit that ends at `caret`.
     QValidator::State Judge(const QString& text, int caret);
@@ -62,6 +71,8 @@ private:
 
     int limit_;
     ResultAnnouncer* announcer_;
+    Hint* hint_;
+    std::function<QPoint()> hintPlace_;
     bool refused_ = false;
     struct Cleaned {
         QString text;

@@ -10,13 +10,14 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QProcess>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QToolTip>
 
 #include <map>
 
@@ -30,6 +31,8 @@ QRect InViewport(QWidget* widget, QScrollArea* area)
 {
     return QRect(widget->mapTo(area->viewport(), QPoint(0, 0)), widget->size());
 }
+
+QString ToString(const QRect& r) { return QString("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()); }
 
 // Whether `control` lies wholly in `view`; a control wider than the view is
 // shown from its left edge, where its text starts, and one taller from its top.
@@ -262,15 +265,92 @@ private slots:
         QCOMPARE(QString::fromStdString(held.Text()), edit->text());
         const QWidget* announcer = edit->findChild<QWidget*>("resultAnnouncer");
         QVERIFY(announcer);
-        QCOMPARE(announcer->accessibleName(), told ? edit->TooLongText() : QString());
-        QCOMPARE(QToolTip::isVisible() && QToolTip::text() == edit->TooLongText(), told);
-        QToolTip::hideText();
+        const QString why = field == "Edit1" ? "Za długie: najwyżej 3 znaki" : "Za długie: najwyżej 2 znaki";
+        QCOMPARE(announcer->accessibleName(), told ? why : QString());
+        const auto* hint = qobject_cast<const QLabel*>(edit->VisibleHint());
+        QCOMPARE(hint && hint->text() == why, told);
+        if (hint) const_cast<QLabel*>(hint)->hide();
 
         edit->undo();
         if ((how == "drop" || how == "middle button") && typed.isEmpty() && !told)
             undone = field == "Edit1" ? "000" : "00";
         QCOMPARE(edit->text(), undone);
         QCOMPARE(QString::fromStdString(held.Text()), undone);
+    }
+
+    // The hint of a refused paste covers no control, the field's own
+    // included: a click aimed at one goes to it. It stands by the field (below
+    // both number rows, from the field's left edge), takes neither the focus
+    // nor a click, and goes with the next key.
+    void tooLongHintCoversNoControl_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("pasted");
+        // clang-format off
+        QTest::newRow("decimal") << "Edit1" << "1234";
+        QTest::newRow("hexadecimal") << "Edit2" << "abc";
+        // clang-format on
+    }
+
+    void tooLongHintCoversNoControl()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, pasted);
+        auto* edit = dynamic_cast<NumberField*>(f_.window->Control(field.toStdString()));
+        QVERIFY(edit);
+        edit->setFocus(Qt::TabFocusReason);
+        QApplication::clipboard()->setText(pasted);
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        const QWidget* hint = edit->VisibleHint();
+        QVERIFY(hint);
+        // A tooltip window has no frame of the window manager's: its place is its geometry.
+        const QRect place = hint->geometry();
+        const auto global = [](const QWidget* w) { return QRect(w->mapToGlobal(QPoint(0, 0)), w->size()); };
+        for (const ControlLayout& c : Form1Layout().controls) {
+            const QWidget* control = f_.window->Control(c.name);
+            if (!control) continue; // never shown
+            QVERIFY2(!place.intersects(global(control)),
+                     qPrintable(QString("the hint %1 covers %2")
+                                    .arg(ToString(place), QString::fromUtf8(c.name.data(), int(c.name.size())))));
+        }
+        QVERIFY(place.top() > global(edit).bottom());
+        QCOMPARE(place.left(), global(edit).left());
+        QVERIFY(hint->windowFlags().testFlag(Qt::WindowTransparentForInput));
+        QVERIFY(hint->windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus));
+        QVERIFY(edit->hasFocus());
+        QTest::keyClick(edit, Qt::Key_Right);
+        QVERIFY(!edit->VisibleHint());
+    }
+
+    // On a real X server, with a window manager: while the hint shows, a
+    // click goes where it is aimed, and the window keeps the focus.
+    void clicksGoWhereAimedWhileTheHintShows_data()
+    {
+        QTest::addColumn<QString>("aimed");
+        QTest::newRow("the hexadecimal field") << "Edit2";
+        QTest::newRow("its button") << "Button5";
+        QTest::newRow("Zakończ's neighbour, Wyczyść") << "Button1";
+    }
+
+    void clicksGoWhereAimedWhileTheHintShows()
+    {
+        QFETCH(QString, aimed);
+        if (QGuiApplication::platformName() != "xcb") QSKIP("needs a real X server");
+        auto* edit = dynamic_cast<NumberField*>(f_.window->Control("Edit1"));
+        edit->setFocus(Qt::TabFocusReason);
+        QApplication::clipboard()->setText("1234");
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        QTRY_VERIFY(edit->VisibleHint() && edit->VisibleHint()->windowHandle()->isExposed());
+        QWidget* target = f_.window->Control(aimed.toStdString());
+        // As the X server routes a click: to whatever window is on top there.
+        const QPoint at = target->mapToGlobal(target->rect().center());
+        QCOMPARE(QProcess::execute("xdotool",
+                                   {"mousemove", QString::number(at.x()), QString::number(at.y()), "mousedown", "1"}),
+                 0);
+        QTRY_COMPARE(QApplication::focusWidget(), target);
+        QCOMPARE(QProcess::execute("xdotool", {"mouseup", "1"}), 0);
+        QTRY_VERIFY(!edit->VisibleHint());
+        QCOMPARE(QApplication::activeWindow(), f_.window.get());
     }
 
     // Typing stops at the limit, silently, as in any field.
@@ -297,7 +377,7 @@ private slots:
         testing::Type(edit, typed);
         QCOMPARE(edit->text(), kept);
         QCOMPARE(QString::fromStdString((field == "Edit1" ? f_.form->Edit1 : f_.form->Edit2).Text()), kept);
-        QVERIFY(!QToolTip::isVisible());
+        QVERIFY(!edit->VisibleHint());
         QCOMPARE(edit->findChild<QWidget*>("resultAnnouncer")->accessibleName(), QString());
         edit->undo();
         QCOMPARE(edit->text(), field == "Edit1" ? "000" : "00");
