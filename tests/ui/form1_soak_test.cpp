@@ -22,6 +22,15 @@ TEST(SoakModel, ReadsTextsByTheRules)
     EXPECT_EQ(SoakModel::Read("00x1"), std::nullopt);
     EXPECT_EQ(SoakModel::Read("7 "), std::nullopt);
     EXPECT_EQ(SoakModel::Read("000"), 0);
+    EXPECT_EQ(SoakModel::ReadPasted(" 0x3C\r\n"), 60);
+    EXPECT_EQ(SoakModel::ReadPasted("0b101"), 5);
+    EXPECT_EQ(SoakModel::ReadPasted("$00ff"), 255);
+    EXPECT_EQ(SoakModel::ReadPasted("256"), std::nullopt);
+    EXPECT_EQ(SoakModel::ReadPasted("12\n "), std::nullopt);
+    EXPECT_EQ(SoakModel::ReadPasted("0b"), std::nullopt);
+    // NOT, shift left and right, rotate left and right, swap nibbles, reverse.
+    const int expected[] = {0x4E, 0x62, 0x58, 0x63, 0xD8, 0x1B, 0x8D};
+    for (int which = 0; which < 7; ++which) EXPECT_EQ(SoakModel::Operate(which, 0xB1), expected[which]) << which;
 }
 
 TEST(FormSoak, RandomActionsMatchTheModel)
@@ -44,6 +53,12 @@ TEST(FormSoak, RandomActionsMatchTheModel)
         case SoakAction::Clear: form.Press(form.Button1); break;
         case SoakAction::ConvertDecimal: form.Press(form.Button4); break;
         case SoakAction::ConvertHex: form.Press(form.Button5); break;
+        case SoakAction::Undo: form.Undo(); break;
+        case SoakAction::Redo: form.Redo(); break;
+        case SoakAction::Operation:
+            form.ApplyOperation(kByteOperations.at(static_cast<std::size_t>(action.bit)));
+            break;
+        case SoakAction::Paste: form.PasteNumber(action.Text()); break;
         }
         const int bits = form.Value();
         ASSERT_TRUE(bits == model.bits && form.Edit1.Text() == model.decimal && form.Edit2.Text() == model.hex &&

@@ -6,7 +6,9 @@
 #include "soak_model.h"
 #include "widget_input.h"
 
+#include <QClipboard>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QtTest>
 
@@ -35,6 +37,19 @@ private slots:
         auto* edit1 = window.findChild<QLineEdit*>("Edit1");
         auto* edit2 = window.findChild<QLineEdit*>("Edit2");
         const auto button = [&](const char* name) { return window.findChild<QPushButton*>(name); };
+        // The byte menu by Shift+F10 on a bit box, and its item of that name.
+        const auto chooseFromMenu = [&](const QString& item) {
+            boxes[0]->setFocus();
+            QTest::keyClick(boxes[0], Qt::Key_F10, Qt::ShiftModifier);
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            QVERIFY2(menu, "no byte menu");
+            QAction* chosen = nullptr;
+            for (QAction* action : menu->actions())
+                if (action->text().section('\t', 0, 0) == item) chosen = action;
+            QVERIFY2(chosen && chosen->isEnabled(), qPrintable(item));
+            menu->close(); // as a click on the item does, before the item's work
+            chosen->trigger();
+        };
 
         for (int step = 1; step <= kSteps; ++step) {
             const SoakAction action = actions.Next();
@@ -66,6 +81,26 @@ private slots:
             case SoakAction::Clear: press(button("Button1")); break;
             case SoakAction::ConvertDecimal: press(button("Button4")); break;
             case SoakAction::ConvertHex: press(button("Button5")); break;
+            case SoakAction::Undo:
+            case SoakAction::Redo: {
+                // On a bit box, where the value's undo keys are.
+                QCheckBox* box = boxes[step % 8];
+                box->setFocus();
+                if (action.kind == SoakAction::Undo)
+                    QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+                else
+                    QTest::keyClick(box, byKeyboard ? Qt::Key_Y : Qt::Key_Z,
+                                    byKeyboard ? Qt::ControlModifier : Qt::ControlModifier | Qt::ShiftModifier);
+                break;
+            }
+            case SoakAction::Operation:
+                chooseFromMenu(
+                    QString::fromUtf8(OperationName(kByteOperations.at(static_cast<std::size_t>(action.bit))).data()));
+                break;
+            case SoakAction::Paste:
+                QApplication::clipboard()->setText(QString::fromStdString(action.Text()));
+                chooseFromMenu("Wklej liczbę");
+                break;
             }
 
             int shown = 0; // what the widgets show, bit n in place n
@@ -80,7 +115,7 @@ private slots:
             QVERIFY2(int(app.messages.size()) == model.messages, qPrintable(where + " messages"));
         }
         QCOMPARE(app.terminateRequests, 0);
-        qInfo("soak through the window: %d steps, seed %u", kSteps, seed);
+        std::printf("soak through the window: %d steps, seed %u\n", kSteps, seed);
     }
 };
 

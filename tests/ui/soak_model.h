@@ -14,9 +14,9 @@
 namespace bitconv::testing {
 
 struct SoakAction {
-    enum Kind { Tick, TypeDecimal, TypeHex, Clear, ConvertDecimal, ConvertHex } kind;
-    int bit = 0;                    // Tick
-    std::vector<std::string> chars; // TypeDecimal / TypeHex: one UTF-8 character each
+    enum Kind { Tick, TypeDecimal, TypeHex, Clear, ConvertDecimal, ConvertHex, Undo, Redo, Operation, Paste } kind;
+    int bit = 0;                    // Tick; Operation: which, in the menu's order (0 to 6)
+    std::vector<std::string> chars; // TypeDecimal / TypeHex / Paste: one UTF-8 character each
     std::string Text() const
     {
         std::string text;
@@ -33,6 +33,7 @@ public:
 
     void Apply(const SoakAction& a)
     {
+        const int before = bits;
         switch (a.kind) {
         case SoakAction::Tick: Show(bits ^ (1 << a.bit)); break;
         case SoakAction::TypeDecimal: decimal = a.Text(); break;
@@ -49,7 +50,50 @@ public:
                 ++messages;
             }
             break;
+        case SoakAction::Undo: Step(undo_, redo_, &Change::before); break;
+        case SoakAction::Redo: Step(redo_, undo_, &Change::after); break;
+        case SoakAction::Operation: Set(Operate(a.bit, bits)); break;
+        case SoakAction::Paste:
+            if (const auto value = ReadPasted(a.Text()))
+                Set(*value);
+            else
+                ++messages;
+            break;
         }
+        if (bits != before && a.kind != SoakAction::Undo && a.kind != SoakAction::Redo) {
+            undo_.push_back({before, bits});
+            if (undo_.size() > 100) undo_.erase(undo_.begin());
+            redo_.clear();
+        }
+    }
+
+    // The value a pasted text names, 0 to 255, by the rules stated as one pattern.
+    static std::optional<int> ReadPasted(const std::string& text)
+    {
+        static const std::regex pattern(
+            R"(^[ \t]*(?:(?:0[xX]|\$)([0-9A-Fa-f]+)|0[bB]([01]+)|([0-9]+))[ \t]*(?:\r\n|\n|\r)?$)");
+        std::smatch m;
+        if (!std::regex_match(text, m, pattern)) return std::nullopt;
+        const int base = m[1].matched ? 16 : m[2].matched ? 2 : 10;
+        std::string digits = m[1].matched ? m[1].str() : m[2].matched ? m[2].str() : m[3].str();
+        digits.erase(0, std::min(digits.find_first_not_of('0'), digits.size() - 1));
+        if (digits.size() > 8) return std::nullopt;
+        const auto value = std::stoul(digits, nullptr, base);
+        if (value > 255) return std::nullopt;
+        return static_cast<int>(value);
+    }
+
+    // The byte menu's operations, in its order, each worked out bit by bit.
+    static int Operate(int which, int v)
+    {
+        int result = 0;
+        for (int n = 0; n < 8; ++n) {
+            const int from[] = {n, n - 1, n + 1, (n + 7) % 8, (n + 1) % 8, (n + 4) % 8, 7 - n};
+            const int source = from[which];
+            const bool set = source >= 0 && source <= 7 && ((v >> source) & 1);
+            result |= (which == 0 ? !((v >> n) & 1) : set) << n;
+        }
+        return result;
     }
 
     // The integer a text names, by the rules stated as one pattern.
@@ -74,6 +118,26 @@ public:
     }
 
 private:
+    struct Change {
+        int before, after;
+    };
+
+    // Undo or redo: the value the step leaves or reaches, set as a conversion sets it.
+    void Step(std::vector<Change>& from, std::vector<Change>& to, int Change::*value)
+    {
+        if (from.empty()) return;
+        const Change change = from.back();
+        from.pop_back();
+        to.push_back(change);
+        Set(change.*value);
+    }
+
+    // As the decimal conversion sets the bits: the texts change only with them.
+    void Set(int value)
+    {
+        if (value != bits) Show(value);
+    }
+
     void Show(int value)
     {
         bits = value;
@@ -92,8 +156,10 @@ private:
             return;
         }
         // Only a real change of the bits rewrites the texts.
-        if ((*value & 0xFF) != bits) Show(*value & 0xFF);
+        Set(*value & 0xFF);
     }
+
+    std::vector<Change> undo_, redo_; // the next to take last
 };
 
 // Random user actions; typed texts are made of characters that matter to
@@ -112,8 +178,18 @@ public:
     {
         const int roll = Uniform(0, 99);
         SoakAction a{SoakAction::Tick, 0, {}};
-        if (roll < 35) {
+        if (roll < 20) {
             a.bit = Uniform(0, 7);
+        } else if (roll < 25) {
+            a.kind = SoakAction::Undo;
+        } else if (roll < 28) {
+            a.kind = SoakAction::Redo;
+        } else if (roll < 32) {
+            a.kind = SoakAction::Operation;
+            a.bit = Uniform(0, 6);
+        } else if (roll < 35) {
+            a.kind = SoakAction::Paste;
+            a.chars = Pasted();
         } else if (roll < 55) {
             a.kind = SoakAction::TypeDecimal;
             a.chars = Typed(3);
@@ -141,6 +217,27 @@ private:
             c = mostlyDigits && Uniform(0, 9) > 0
                     ? std::string(1, char('0' + Uniform(0, 9)))
                     : alphabet_[static_cast<std::size_t>(Uniform(0, int(alphabet_.size()) - 1))];
+        return chars;
+    }
+
+    // A pasted text: a number in one of its forms or not, blanks and line
+    // breaks around it or not, now and then a character that spoils it.
+    std::vector<std::string> Pasted()
+    {
+        static const std::vector<std::string> prefixes = {"", "", "0x", "0X", "$", "0b", "0B"};
+        static const std::vector<std::string> around = {"", "", " ", "\t", "\n", "\r\n", "\r", " \n"};
+        static const std::vector<std::string> digits = {"0", "1", "2", "5", "9", "a", "F", "g", "-", "+", " "};
+        std::vector<std::string> chars;
+        const auto add = [&](const std::string& text) {
+            for (char c : text) chars.emplace_back(1, c);
+        };
+        add(around[static_cast<std::size_t>(Uniform(0, 3))]);
+        add(prefixes[static_cast<std::size_t>(Uniform(0, int(prefixes.size()) - 1))]);
+        for (int i = Uniform(0, 4); i > 0; --i)
+            add(Uniform(0, 3) > 0 ? std::string(1, char('0' + Uniform(0, 9)))
+                                  : digits[static_cast<std::size_t>(Uniform(0, int(digits.size()) - 1))]);
+        add(around[static_cast<std::size_t>(Uniform(0, int(around.size()) - 1))]);
+        if (chars.empty()) add("0"); // an empty clipboard is nothing to paste
         return chars;
     }
 
