@@ -27,6 +27,21 @@ cleanup() {
     rm -rf "$work"
 }
 trap cleanup EXIT
+# A termination signal ends the script through its clean-up too.
+trap 'exit 143' TERM INT HUP
+
+# CTest kills a test outright when its TIMEOUT runs out, before the clean-up
+# could end what the test started. Given BITCONV_TEST_SECONDS (CTest sets it
+# somewhat below the TIMEOUT), the script ends itself first, clean-up and all.
+if [ -n "${BITCONV_TEST_SECONDS:-}" ]; then
+    (
+        trap 'kill "$sleeper" 2>/dev/null; exit 0' TERM
+        sleep "$BITCONV_TEST_SECONDS" &
+        sleeper=$!
+        wait "$sleeper" && echo "FAIL: out of time after $BITCONV_TEST_SECONDS s" >&2 && kill -TERM $$
+    ) &
+    pids+=($!)
+fi
 
 fail() {
     echo "FAIL: $*" >&2
