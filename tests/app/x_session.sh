@@ -12,18 +12,30 @@ work=$(mktemp -d)
 pids=()
 # Only what is still ours: the number of a process that has ended may already
 # belong to a process of another test.
+# kill_ours [-SIGNAL] PID...; prints those it signalled.
 kill_ours() {
+    local signal=-TERM
+    [[ ${1:-} == -* ]] && { signal=$1; shift; }
     for pid in "$@"; do
         local stat ppid
         stat=$(cat "/proc/$pid/stat" 2>/dev/null) || continue
         stat=${stat##*) } # after the command name: state, then the parent's number
-        read -r _ ppid _ <<<"$stat"
+        read -r state ppid _ <<<"$stat"
+        [ "$ppid" = "$$" ] && [ "$state" != Z ] || continue
         # A stopped process takes the signal once continued.
-        [ "$ppid" = "$$" ] && { kill "$pid" 2>/dev/null; kill -CONT "$pid" 2>/dev/null; } || true
+        kill "$signal" "$pid" 2>/dev/null && kill -CONT "$pid" 2>/dev/null && echo "$pid"
     done
+    return 0 # in the clean-up, whatever the last process did
 }
 cleanup() {
-    kill_ours "${pids[@]}"
+    local left
+    left=$(kill_ours "${pids[@]}")
+    # What a termination signal does not end within two seconds is killed.
+    for _ in $(seq 20); do
+        [ -n "$(kill_ours -0 $left)" ] || break
+        sleep 0.1
+    done
+    kill_ours -KILL $left >/dev/null
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -38,7 +50,16 @@ if [ -n "${BITCONV_TEST_SECONDS:-}" ]; then
         trap 'kill "$sleeper" 2>/dev/null; exit 0' TERM
         sleep "$BITCONV_TEST_SECONDS" &
         sleeper=$!
-        wait "$sleeper" && echo "FAIL: out of time after $BITCONV_TEST_SECONDS s" >&2 && kill -TERM $$
+        wait "$sleeper" || exit 0
+        echo "FAIL: out of time after $BITCONV_TEST_SECONDS s" >&2
+        # The script takes the signal once its command in the foreground
+        # ends: that command is ended too.
+        kill -TERM $$
+        for stat in /proc/[0-9]*/stat; do
+            read -r pid _ _ ppid _ <"$stat" 2>/dev/null || continue
+            [ "$ppid" = $$ ] && [ "$pid" != "$BASHPID" ] && kill -TERM "$pid" 2>/dev/null
+        done
+        exit 0
     ) &
     pids+=($!)
 fi
@@ -81,7 +102,7 @@ start_x() {
             export DISPLAY=":$display"
             break
         fi
-        kill_ours "$pid"
+        kill_ours "$pid" >/dev/null
         wait "$pid" 2>/dev/null || true
     done
     [ -n "${DISPLAY:-}" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"

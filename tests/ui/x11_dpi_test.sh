@@ -28,7 +28,7 @@ for dpi in 120 144 192; do
         sleep 0.1
     done
     check "outer frame's place at $dpi dpi" "$place" "106,177"
-    kill_ours "$xvfb_pid" "${pids[@]}"
+    kill_ours "$xvfb_pid" "${pids[@]}" >/dev/null
     pids=()
     unset DISPLAY
 done
