@@ -70,7 +70,8 @@ done
 # Stack clash probes are only found in functions with large frames, which
 # bitconv may not have ("unknown"): the flag is checked where it is given,
 # on every compiler line, once, whether dpkg or debian/rules adds it.
-compiles=$(grep -E '^cd .* && /usr/bin/c\+\+ .* -c ' "$out/build.log")
+# The compiler as debhelper names it: c++, or x86_64-linux-gnu-g++ (unstable).
+compiles=$(grep -E '^cd .* && [^ ]*(c|g|clang)\+\+ .* -c ' "$out/build.log" || true)
 [ -n "$compiles" ] || fail "no compiler line in the build log"
 if grep -v -- '-fstack-clash-protection' <<<"$compiles" | grep -q .; then fail "a compiler line lacks -fstack-clash-protection"; fi
 if grep -E -- '-fstack-clash-protection.*-fstack-clash-protection' <<<"$compiles" | grep -q .; then
