@@ -55,11 +55,17 @@ std::optional<int> ReadPastedNumber(std::string_view text)
     while (!text.empty() && blank(text.front())) text.remove_prefix(1);
     while (!text.empty() && blank(text.back())) text.remove_suffix(1);
 
+    // A sign as the decimal field takes it, nothing between it and the number.
+    bool negative = false;
+    if (text.starts_with('+') || text.starts_with('-')) {
+        negative = text.front() == '-';
+        text.remove_prefix(1);
+    }
     int base = 10;
     if (text.starts_with("0x") || text.starts_with("0X")) {
         base = 16;
         text.remove_prefix(2);
-    } else if (text.starts_with('$')) {
+    } else if (text.starts_with('$') || text.starts_with('x') || text.starts_with('X')) {
         base = 16;
         text.remove_prefix(1);
     } else if (text.starts_with("0b") || text.starts_with("0B")) {
@@ -74,6 +80,7 @@ std::optional<int> ReadPastedNumber(std::string_view text)
         value = value * base + digit;
         if (value > 255) return std::nullopt;
     }
+    if (negative && value != 0) return std::nullopt; // below 0
     return value;
 }
 

@@ -34,10 +34,12 @@ int Apply(ByteOperation operation, int value);
 // The value's forms as the menu copies them: "177", "0xB1", "0b10110001".
 std::array<std::string, 3> CopyTexts(int value);
 
-// A number pasted from the clipboard, 0 to 255: decimal ("200"), hexadecimal
-// after "0x" or "$" ("0x3C", "$3c"), or binary after "0b" ("0b101"), with
-// blanks (spaces, tabs) around it and at most one line break at its end.
-// Anything else, or a number above 255, gives nothing.
+// A number pasted from the clipboard, 0 to 255, read as the decimal field
+// reads it wherever the two overlap: decimal ("200"), hexadecimal after
+// "0x", "$" or "x" ("0x3C", "$3c", "x3C"), or binary after "0b" ("0b101"),
+// with a sign before it ("+5", "-0"), blanks (spaces, tabs) around it and at
+// most one line break at its end. Anything else, or a number outside 0 to
+// 255, gives nothing.
 std::optional<int> ReadPastedNumber(std::string_view text);
 
 } // namespace bitconv

@@ -71,7 +71,7 @@ ByteMenu::ByteMenu(const State& state, Actions actions, QWidget* parent) : QMenu
     const QMimeData* clipboard = QGuiApplication::clipboard()->mimeData();
     QAction* paste = addAction(QStringLiteral("Wklej liczbę"), this,
                                [paste = actions.paste] { paste(QGuiApplication::clipboard()->text()); });
-    paste->setEnabled(clipboard && clipboard->hasText());
+    paste->setEnabled(clipboard && clipboard->hasText() && !clipboard->text().trimmed().isEmpty());
     QMenu* recent = addMenu(QStringLiteral("Ostatnie wartości"));
     recent->setFont(font());
     for (const int value : state.recent)

@@ -28,6 +28,10 @@ TEST(SoakModel, ReadsTextsByTheRules)
     EXPECT_EQ(SoakModel::ReadPasted("256"), std::nullopt);
     EXPECT_EQ(SoakModel::ReadPasted("12\n "), std::nullopt);
     EXPECT_EQ(SoakModel::ReadPasted("0b"), std::nullopt);
+    EXPECT_EQ(SoakModel::ReadPasted("+5"), 5);
+    EXPECT_EQ(SoakModel::ReadPasted("-0"), 0);
+    EXPECT_EQ(SoakModel::ReadPasted("-1"), std::nullopt);
+    EXPECT_EQ(SoakModel::ReadPasted("x1F"), 31);
     // NOT, shift left and right, rotate left and right, swap nibbles, reverse.
     const int expected[] = {0x4E, 0x62, 0x58, 0x63, 0xD8, 0x1B, 0x8D};
     for (int which = 0; which < 7; ++which) EXPECT_EQ(SoakModel::Operate(which, 0xB1), expected[which]) << which;

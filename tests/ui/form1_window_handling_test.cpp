@@ -775,6 +775,8 @@ private slots:
         QTest::newRow("an image, no text") << "image" << false;
         QTest::newRow("a number") << "42" << true;
         QTest::newRow("a text that is no number") << "abc" << true;
+        QTest::newRow("blanks only") << " \t \n" << false;
+        QTest::newRow("an empty text") << "" << false;
         // clang-format on
     }
 

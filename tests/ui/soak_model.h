@@ -3,6 +3,7 @@
 // not call the form's handlers or the program's conversions.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <optional>
@@ -71,15 +72,15 @@ public:
     static std::optional<int> ReadPasted(const std::string& text)
     {
         static const std::regex pattern(
-            R"(^[ \t]*(?:(?:0[xX]|\$)([0-9A-Fa-f]+)|0[bB]([01]+)|([0-9]+))[ \t]*(?:\r\n|\n|\r)?$)");
+            R"(^[ \t]*([+-]?)(?:(?:0[xX]|\$|[xX])([0-9A-Fa-f]+)|0[bB]([01]+)|([0-9]+))[ \t]*(?:\r\n|\n|\r)?$)");
         std::smatch m;
         if (!std::regex_match(text, m, pattern)) return std::nullopt;
-        const int base = m[1].matched ? 16 : m[2].matched ? 2 : 10;
-        std::string digits = m[1].matched ? m[1].str() : m[2].matched ? m[2].str() : m[3].str();
+        const int base = m[2].matched ? 16 : m[3].matched ? 2 : 10;
+        std::string digits = m[2].matched ? m[2].str() : m[3].matched ? m[3].str() : m[4].str();
         digits.erase(0, std::min(digits.find_first_not_of('0'), digits.size() - 1));
         if (digits.size() > 8) return std::nullopt;
         const auto value = std::stoul(digits, nullptr, base);
-        if (value > 255) return std::nullopt;
+        if (value > 255 || (m[1] == "-" && value != 0)) return std::nullopt;
         return static_cast<int>(value);
     }
 
@@ -224,7 +225,7 @@ private:
     // breaks around it or not, now and then a character that spoils it.
     std::vector<std::string> Pasted()
     {
-        static const std::vector<std::string> prefixes = {"", "", "0x", "0X", "$", "0b", "0B"};
+        static const std::vector<std::string> prefixes = {"", "", "0x", "0X", "$", "x", "0b", "0B", "+", "-", "+0x"};
         static const std::vector<std::string> around = {"", "", " ", "\t", "\n", "\r\n", "\r", " \n"};
         static const std::vector<std::string> digits = {"0", "1", "2", "5", "9", "a", "F", "g", "-", "+", " "};
         std::vector<std::string> chars;
@@ -237,7 +238,10 @@ private:
             add(Uniform(0, 3) > 0 ? std::string(1, char('0' + Uniform(0, 9)))
                                   : digits[static_cast<std::size_t>(Uniform(0, int(digits.size()) - 1))]);
         add(around[static_cast<std::size_t>(Uniform(0, int(around.size()) - 1))]);
-        if (chars.empty()) add("0"); // an empty clipboard is nothing to paste
+        // Nothing but blanks is nothing to paste: the menu's item is off.
+        if (std::all_of(chars.begin(), chars.end(),
+                        [](const std::string& c) { return c.find_first_not_of(" \t\r\n") == std::string::npos; }))
+            add("0");
         return chars;
     }
 
