@@ -199,9 +199,11 @@ void TForm1Window::ConnectUserActions()
         connect(boxes_[bit], &QCheckBox::toggled, this, [this, bit] { Settle(form_.ToggleBit(bit)); });
     for (TControl* control : form_.Controls()) {
         auto* button = dynamic_cast<TButton*>(control);
-        if (QWidget* widget = Control(control->Name()); button && widget)
+        if (QWidget* widget = Control(control->Name()); button && widget) {
             connect(static_cast<QPushButton*>(widget), &QPushButton::clicked, this,
                     [this, button] { Settle(form_.Press(*button)); });
+            widget->installEventFilter(this); // the undo keys, right after a press
+        }
     }
     // Typing changes only the field's text.
     connect(decimal_, &QLineEdit::textChanged, this,
@@ -280,22 +282,20 @@ void TForm1Window::OfferByteMenu()
 bool TForm1Window::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress) {
+        const auto& key = *static_cast<QKeyEvent*>(event);
         for (int bit = 0; bit < 8; ++bit)
-            if (watched == boxes_[bit] && BitBoxKey(bit, *static_cast<QKeyEvent*>(event))) return true;
+            if (watched == boxes_[bit] && BitBoxKey(bit, key)) return true;
+        if (qobject_cast<QPushButton*>(watched) && UndoKey(key)) return true;
     }
     return QMainWindow::eventFilter(watched, event);
 }
 
-// The keys a bit box takes beyond Space and Tab: Shift+F10 opens the byte
-// menu; Left and Right go along the bits (Left towards bit 7), Home and End
-// to bit 7 and bit 0; Ctrl+Z undoes a value, Ctrl+Shift+Z and Ctrl+Y redo.
-bool TForm1Window::BitBoxKey(int bit, const QKeyEvent& key)
+// Ctrl+Z undoes a value, Ctrl+Shift+Z and Ctrl+Y redo it: on a bit box and
+// on a button, right after the press that changed it; in a field the keys
+// are the field's own.
+bool TForm1Window::UndoKey(const QKeyEvent& key)
 {
     const auto modifiers = key.modifiers() & ~Qt::KeypadModifier;
-    if (key.key() == Qt::Key_F10 && modifiers == Qt::ShiftModifier) {
-        ShowByteMenu(boxes_[bit]->mapToGlobal(boxes_[bit]->rect().center()));
-        return true;
-    }
     if (key.matches(QKeySequence::Undo)) {
         Settle(form_.Undo());
         return true;
@@ -304,6 +304,20 @@ bool TForm1Window::BitBoxKey(int bit, const QKeyEvent& key)
         Settle(form_.Redo());
         return true;
     }
+    return false;
+}
+
+// The keys a bit box takes beyond Space and Tab: Shift+F10 opens the byte
+// menu; Left and Right go along the bits (Left towards bit 7), Home and End
+// to bit 7 and bit 0; the undo keys.
+bool TForm1Window::BitBoxKey(int bit, const QKeyEvent& key)
+{
+    const auto modifiers = key.modifiers() & ~Qt::KeypadModifier;
+    if (key.key() == Qt::Key_F10 && modifiers == Qt::ShiftModifier) {
+        ShowByteMenu(boxes_[bit]->mapToGlobal(boxes_[bit]->rect().center()));
+        return true;
+    }
+    if (UndoKey(key)) return true;
     if (modifiers != Qt::NoModifier) return false;
     int to = -1;
     switch (key.key()) {

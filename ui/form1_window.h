@@ -53,6 +53,7 @@ private:
     void OfferByteMenu();
     void ShowByteMenu(QPoint where);
     bool BitBoxKey(int bit, const QKeyEvent& key);
+    bool UndoKey(const QKeyEvent& key);
     void ShowFocusWhole(QWidget* focus);
 
     // After each user action: the form shown, the value described, the

@@ -765,6 +765,42 @@ private slots:
         QCOMPARE(edit->text(), QString("%1").arg(value, 2, 16, QChar('0')).toUpper());
     }
 
+    // Right after a press that changed the value, the focus is on the button
+    // just pressed: Ctrl+Z there undoes the value, Ctrl+Y redoes it.
+    void undoRightAfterAPress_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("pressed");
+        // clang-format off
+        QTest::newRow("Wyczyść") << "" << "" << "Button1" << 0;
+        QTest::newRow("Przelicz z dziesiętnych") << "Edit1" << "200" << "Button4" << 200;
+        QTest::newRow("Przelicz z hex'ów") << "Edit2" << "ff" << "Button5" << 255;
+        // clang-format on
+    }
+
+    void undoRightAfterAPress()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(QString, button);
+        QFETCH(int, pressed);
+        QTest::keyClick(f_.Control<QCheckBox>("c0"), Qt::Key_Space); // 1
+        QTest::keyClick(f_.Control<QCheckBox>("c7"), Qt::Key_Space); // 129
+        if (!field.isEmpty()) f_.TypeOver(field, typed);
+        auto* pushButton = f_.Control<QPushButton>(button);
+        pushButton->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(pushButton, Qt::Key_Space);
+        QCOMPARE(f_.form->Value(), pressed);
+        QVERIFY(pushButton->hasFocus());
+        QTest::keyClick(pushButton, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(f_.form->Value(), 129);
+        QCOMPARE(f_.Control<QLineEdit>("Edit1")->text(), "129");
+        QTest::keyClick(pushButton, Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(f_.form->Value(), pressed);
+    }
+
     // "Wklej liczbę" is on only while the clipboard holds text.
     void pasteIsOnOnlyWithTextOnTheClipboard_data()
     {
