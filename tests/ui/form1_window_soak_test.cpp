@@ -5,6 +5,7 @@
 #include "recording_application.h"
 #include "soak_model.h"
 #include "widget_input.h"
+#include "window_fixture.h"
 
 #include <QClipboard>
 #include <QLineEdit>
@@ -39,9 +40,7 @@ private slots:
         const auto button = [&](const char* name) { return window.findChild<QPushButton*>(name); };
         // The byte menu by Shift+F10 on a bit box, and its item of that name.
         const auto chooseFromMenu = [&](const QString& item) {
-            boxes[0]->setFocus();
-            QTest::keyClick(boxes[0], Qt::Key_F10, Qt::ShiftModifier);
-            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            QMenu* menu = WindowFixture::OpenMenu(boxes[0], "Shift+F10");
             QVERIFY2(menu, "no byte menu");
             QAction* chosen = nullptr;
             for (QAction* action : menu->actions())
