@@ -75,11 +75,9 @@ public:
 
     const std::string& Text() const { return text_; }
 
-    // The whole text; MaxLength limits only what the user types or pastes,
-    // so a text written here is never cut.
+    // The whole text, never cut: the length limit belongs to the window's
+    // field, and limits only what the user types or pastes.
     void SetText(std::string text);
-
-    int MaxLength() const { return Layout().maxLength; }
 
 private:
     std::string text_;

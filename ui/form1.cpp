@@ -101,22 +101,24 @@ void TForm1::Button1Click(TObject*)
 
 void TForm1::Button2Click(TObject*)
 {
-    outcome_ = ActionResult::Outcome::Ended;
+    outcome_ = ActionResult::Outcome::Nothing;
     application_.Terminate();
 }
 
 void TForm1::Button4Click(TObject*)
 {
+    std::int32_t value = 0;
     try {
-        const std::int32_t value = TextToInteger(Edit1.Text());
-        // The eight low bits as digits, bit 7 first, kept in Label3 while the
-        // boxes are set from them; the recompute that each change runs leaves
-        // Label3 alone.
-        Label3.SetCaption(BinaryDigits(value, 7));
-        SetBoxesFrom(Label3.Caption());
-    } catch (...) {
+        value = TextToInteger(Edit1.Text());
+    } catch (const EConvertError&) {
         ShowNumberFormatMessage();
+        return;
     }
+    // The eight low bits as digits, bit 7 first, kept in Label3 while the
+    // boxes are set from them; the recompute that each change runs leaves
+    // Label3 alone.
+    Label3.SetCaption(BinaryDigits(value, 7));
+    SetBoxesFrom(Label3.Caption());
 }
 
 void TForm1::SetBoxesFrom(const std::string& digits)
@@ -132,14 +134,16 @@ void TForm1::ShowNumberFormatMessage()
 
 void TForm1::Button5Click(TObject* Sender)
 {
+    std::int32_t value = 0;
     try {
         // The "$" makes the field's text read as hexadecimal digits only.
-        const std::int32_t value = TextToInteger("$" + Edit2.Text());
-        Edit1.SetText(IntegerToDecimal(value));
-        Button4Click(Sender);
-    } catch (...) {
+        value = TextToInteger("$" + Edit2.Text());
+    } catch (const EConvertError&) {
         ShowNumberFormatMessage();
+        return;
     }
+    Edit1.SetText(IntegerToDecimal(value));
+    Button4Click(Sender);
 }
 
 } // namespace bitconv

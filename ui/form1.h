@@ -22,8 +22,7 @@ struct ActionResult {
     enum class Outcome {
         Set,     // the bits were set, perhaps to the value they had
         Refused, // a text was not a number: the message was shown, nothing changed
-        Ended,   // the application was asked to end
-        Nothing, // there was nothing to do (no step to undo, say)
+        Nothing, // the bits were left alone: no step to undo, or "Zakończ"
     };
     Outcome outcome;
     int before, after; // the value the boxes stood for

@@ -41,12 +41,12 @@ struct FormLayout {
     std::string_view caption;
     int left, top, width, height;
     FontLayout font;
-    int textHeight;                          // height of the window font's text at design time
     std::span<const ControlLayout> controls; // in creation order
 };
 
-// The rows of the stored layout. The compiler checks them (form1_layout.cpp)
-// and the form's members against them (form1.cpp).
+// The rows of the stored layout. The compiler checks them (form1_layout.cpp),
+// and each of the form's members against its own row (LayoutRow below, as
+// form1.h declares the members).
 namespace layout {
 using K = ControlKind;
 
@@ -92,7 +92,7 @@ inline constexpr std::array kForm1Controls = std::to_array<ControlLayout>({
 // clang-format on
 
 inline constexpr FormLayout kForm1{
-    "Form1", "Przeliczanie bitów", 106, 177, 303, 193, kWindowFont, 13, kForm1Controls,
+    "Form1", "Przeliczanie bitów", 106, 177, 303, 193, kWindowFont, kForm1Controls,
 };
 } // namespace layout
 

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <optional>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -225,7 +226,7 @@ TEST(FormActions, EachSaysWhatItDid)
          {false, false, true}},
         {"a conversion that changes no box", {"dec 0", "press 4"}, {O::Set}, {false}},
         {"Wyczyść with nothing ticked", {"press 1"}, {O::Set}, {false}},
-        {"Zakończ", {"tick 1", "press 2"}, {O::Set, O::Ended}, {true, false}},
+        {"Zakończ", {"tick 1", "press 2"}, {O::Set, O::Nothing}, {true, false}},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -472,6 +473,27 @@ TEST_F(FormTest, FailureLeavesEveryControlAsItWas)
         EXPECT_EQ(form.Label3.Caption(), label3);
     }
     EXPECT_EQ(app.messages.size(), 2u);
+}
+
+// Only a text that is not a number is a format error. A fault while the
+// boxes are being set is no user's mistake: it goes on to the application's
+// failure handling, and no message blames the text.
+TEST(FormConversions, AFaultWhileSettingTheBoxesIsNoFormatError)
+{
+    const struct {
+        const char* name;
+        std::string field; // "dec" or "hex"
+        int button;
+    } rows[] = {{"decimal", "dec", 4}, {"hexadecimal", "hex", 5}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        RecordingApplication app;
+        TForm1 form{app};
+        form.c3.OnClick = [](TObject*) { throw std::logic_error("a fault in a handler"); };
+        Perform(form, row.field + " 8");
+        EXPECT_THROW(Perform(form, "press " + std::to_string(row.button)), std::logic_error);
+        EXPECT_TRUE(app.messages.empty());
+    }
 }
 
 TEST_F(FormTest, EndAsksToTerminateAndChangesNothing)
