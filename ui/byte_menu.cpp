@@ -4,8 +4,11 @@
 #include "value_descriptions.h"
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMimeData>
+
+#include <array>
 
 namespace bitconv {
 namespace {
@@ -19,8 +22,38 @@ void Copy(const QString& text)
     if (clipboard->supportsSelection()) clipboard->setText(text, QClipboard::Selection);
 }
 
-// An item's text as shown: an "&" would mark a shortcut letter.
-QString ItemText(QString text) { return text.replace(u'&', QStringLiteral("&&")); }
+// An item's text with its accelerator: the first `letter` in it, in either
+// case, is underlined. An "&" of the text itself is shown as it stands.
+QString ItemText(QString text, QChar letter)
+{
+    text.replace(u'&', QStringLiteral("&&"));
+    const qsizetype at = text.indexOf(letter, 0, Qt::CaseInsensitive);
+    Q_ASSERT(at >= 0);
+    return text.insert(at, u'&');
+}
+
+// Undo and redo in the toolkit's own words, as in the fields' menu; the
+// Polish ones where its translation is not installed.
+QString ToolkitText(const char* source, const char* polish)
+{
+    const QString translated = QCoreApplication::translate("QLineEdit", source);
+    return translated == QLatin1String(source) ? QString::fromUtf8(polish) : translated;
+}
+
+// The accelerator letters of the operations; no two items of the menu share one.
+QChar OperationLetter(ByteOperation operation)
+{
+    switch (operation) {
+    case ByteOperation::Invert: return u'o';
+    case ByteOperation::ShiftLeft: return u'l';
+    case ByteOperation::ShiftRight: return u'r';
+    case ByteOperation::RotateLeft: return u'e';
+    case ByteOperation::RotateRight: return u'a';
+    case ByteOperation::SwapNibbles: return u'z';
+    case ByteOperation::ReverseBits: return u'd';
+    }
+    return {};
+}
 
 // The key an item's action also has elsewhere, shown beside it; the menu
 // takes no key of its own from the window.
@@ -39,47 +72,52 @@ ByteMenu::ByteMenu(const State& state, Actions actions, QWidget* parent) : QMenu
     setFont(parent->window()->font()); // a menu is a window of its own: it would take the toolkit's
     setToolTipsVisible(true);
 
-    QAction* undo = addAction(QStringLiteral("Cofnij"), this, actions.undo);
+    // Accelerators: C P, K X B M N, O L R E A Z D, W T, S.
+    QAction* undo = addAction(ToolkitText("&Undo", "&Cofnij"), this, actions.undo);
     undo->setEnabled(state.canUndo);
     ShowKey(undo, {QKeySequence(Qt::CTRL | Qt::Key_Z)});
-    QAction* redo = addAction(QStringLiteral("Ponów"), this, actions.redo);
+    QAction* redo = addAction(ToolkitText("&Redo", "&Przywróć"), this, actions.redo);
     redo->setEnabled(state.canRedo);
     ShowKey(redo, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     addSeparator();
 
-    for (const std::string& form : CopyTexts(state.value)) {
+    // Decimal, hexadecimal, binary: "Kopiuj 177", "Kopiuj 0xB1", "Kopiuj 0b…".
+    const std::array<QChar, 3> copyLetters = {u'k', u'x', u'b'};
+    for (std::size_t i = 0; const std::string& form : CopyTexts(state.value)) {
         const QString text = ToQString(form);
-        addAction(QStringLiteral("Kopiuj ") + text, this, [text] { Copy(text); });
+        addAction(ItemText(QStringLiteral("Kopiuj ") + text, copyLetters.at(i++)), this, [text] { Copy(text); });
     }
     const QString signedText = ToQString(SignedText(state.value));
-    addAction(QStringLiteral("Kopiuj ze znakiem ") + signedText, this, [signedText] { Copy(signedText); });
+    addAction(ItemText(QStringLiteral("Kopiuj ze znakiem ") + signedText, u'm'), this,
+              [signedText] { Copy(signedText); });
     if (const std::optional<char> character = PrintableCharacter(state.value)) {
         const QString text(QChar::fromLatin1(*character));
-        addAction(ItemText(QStringLiteral("Kopiuj znak '%1'").arg(text)), this, [text] { Copy(text); });
+        addAction(ItemText(QStringLiteral("Kopiuj znak '%1'").arg(text), u'n'), this, [text] { Copy(text); });
     } else {
         // Qt gives a menu item no description of its own: the name says it too.
-        QAction* none = addAction(QStringLiteral("Kopiuj znak (brak drukowalnego)"));
+        QAction* none = addAction(ItemText(QStringLiteral("Kopiuj znak (brak drukowalnego)"), u'n'));
         none->setEnabled(false);
         none->setToolTip(ToQString(NoCharacterText(state.value)));
     }
     addSeparator();
 
     for (const ByteOperation operation : kByteOperations)
-        addAction(ToQString(OperationName(operation)), this, [apply = actions.apply, operation] { apply(operation); });
+        addAction(ItemText(ToQString(OperationName(operation)), OperationLetter(operation)), this,
+                  [apply = actions.apply, operation] { apply(operation); });
     addSeparator();
 
     const QMimeData* clipboard = QGuiApplication::clipboard()->mimeData();
-    QAction* paste = addAction(QStringLiteral("Wklej liczbę"), this,
+    QAction* paste = addAction(ItemText(QStringLiteral("Wklej liczbę"), u'w'), this,
                                [paste = actions.paste] { paste(QGuiApplication::clipboard()->text()); });
     paste->setEnabled(clipboard && clipboard->hasText() && !clipboard->text().trimmed().isEmpty());
-    QMenu* recent = addMenu(QStringLiteral("Ostatnie wartości"));
+    QMenu* recent = addMenu(ItemText(QStringLiteral("Ostatnie wartości"), u't'));
     recent->setFont(font());
     for (const int value : state.recent)
         recent->addAction(ToQString(RecentValueText(value)), this, [choose = actions.choose, value] { choose(value); });
     recent->setEnabled(!state.recent.empty());
     addSeparator();
 
-    QAction* onTop = addAction(QStringLiteral("Zawsze na wierzchu"), this, actions.stayOnTop);
+    QAction* onTop = addAction(ItemText(QStringLiteral("Zawsze na wierzchu"), u's'), this, actions.stayOnTop);
     onTop->setCheckable(true);
     onTop->setChecked(state.onTop);
     if (!state.onTopUnavailable.isEmpty()) {

@@ -31,12 +31,12 @@ public:
         std::function<void(bool on)> stayOnTop;
     };
 
-    // The items, in their groups: "Cofnij", "Ponów"; "Kopiuj 177",
+    // The items, in their groups: "Cofnij", "Przywróć"; "Kopiuj 177",
     // "Kopiuj 0xB1", "Kopiuj 0b10110001", "Kopiuj ze znakiem -79",
     // "Kopiuj znak 'A'"; the operations; "Wklej liczbę" (off while the
     // clipboard holds no text, or blanks only), "Ostatnie wartości";
     // "Zawsze na wierzchu".
-    // An item with nothing to do is off.
+    // An item with nothing to do is off. Each has its own accelerator letter.
     ByteMenu(const State& state, Actions actions, QWidget* parent);
 };
 

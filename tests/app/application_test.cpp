@@ -4,6 +4,7 @@
 #include "application_title.h"
 #include "form1.h"
 #include "form1_window.h"
+#include "window_fixture.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -221,6 +222,22 @@ private slots:
             if (!action->isSeparator()) texts << action->text().section('\t', 0, 0);
         QCOMPARE(texts,
                  QStringList({"&Cofnij", "&Przywróć", "W&ytnij", "S&kopiuj", "&Wklej", "Usuń", "Zaznacz wszystko"}));
+    }
+
+    // Undo and redo say the same words, with the same letters, in the byte
+    // menu as in the field's menu, whichever words the toolkit uses.
+    void byteMenuUndoRedoAsTheFieldsMenu()
+    {
+        auto* edit1 = window_->findChild<QLineEdit*>("Edit1");
+        std::unique_ptr<QMenu> fieldMenu(edit1->createStandardContextMenu());
+        QStringList field;
+        for (const QAction* action : fieldMenu->actions().mid(0, 2)) field << action->text().section('\t', 0, 0);
+        QMenu* byteMenu = bitconv::testing::WindowFixture::OpenMenu(window_->Control("c0"), "Menu");
+        QVERIFY(byteMenu);
+        QStringList byte;
+        for (const QAction* action : byteMenu->actions().mid(0, 2)) byte << action->text();
+        byteMenu->close();
+        QCOMPARE(byte, field);
     }
 
     void failureText_data()

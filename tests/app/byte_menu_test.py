@@ -104,7 +104,7 @@ def main():
     menu = open_menu("Cofnij")
     names = [c.name for c in menu if c.getRole() in (pyatspi.ROLE_MENU_ITEM, pyatspi.ROLE_CHECK_MENU_ITEM,
                                                       pyatspi.ROLE_MENU)]
-    expected = ["Cofnij", "Ponów", "Kopiuj 129", "Kopiuj 0x81", "Kopiuj 0b10000001", "Kopiuj ze znakiem -127",
+    expected = ["Cofnij", "Przywróć", "Kopiuj 129", "Kopiuj 0x81", "Kopiuj 0b10000001", "Kopiuj ze znakiem -127",
                 "Kopiuj znak (brak drukowalnego)", "Odwróć bity", "Przesuń w lewo", "Przesuń w prawo",
                 "Obróć w lewo", "Obróć w prawo", "Zamień półbajty", "Odwróć kolejność bitów", "Wklej liczbę",
                 "Ostatnie wartości", "Zawsze na wierzchu"]

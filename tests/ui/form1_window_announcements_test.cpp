@@ -178,7 +178,7 @@ private slots:
              "Wartość 3, szesnastkowo 03", "Wartość 1, szesnastkowo 01", "Wartość 3, szesnastkowo 03", "-"});
         row("nothing to undo says nothing", {"key c0 Ctrl+Z"}, {"-"});
         row("undo, redo and a recent value from the menu",
-            {"space c0", "menu Cofnij", "menu Ponów", "recent 0 (0x00)", "menu Cofnij"},
+            {"space c0", "menu Cofnij", "menu Przywróć", "recent 0 (0x00)", "menu Cofnij"},
             {"Wartość 1, szesnastkowo 01", "Wartość 0, szesnastkowo 00", "Wartość 1, szesnastkowo 01",
              "Wartość 0, szesnastkowo 00", "Wartość 1, szesnastkowo 01"});
         row("a paste too long for a field: why, once", {"type dec 1", "paste-into Edit1 0xC8"},
@@ -225,10 +225,10 @@ private slots:
                 QVERIFY(menu);
                 if (verb == "recent")
                     for (QAction* action : menu->actions())
-                        if (action->text() == "Ostatnie wartości") menu = action->menu();
+                        if (action->iconText() == "Ostatnie wartości") menu = action->menu();
                 QAction* item = nullptr;
                 for (QAction* action : menu->actions())
-                    if (action->text() == (verb == "paste" ? "Wklej liczbę" : what)) item = action;
+                    if (action->iconText() == (verb == "paste" ? "Wklej liczbę" : what)) item = action;
                 QVERIFY2(item, qPrintable(step));
                 announcements = &said;
                 item->trigger();
@@ -254,7 +254,7 @@ private slots:
         QVERIFY(menu);
         QAction* rotate = nullptr;
         for (QAction* action : menu->actions())
-            if (action->text() == "Obróć w prawo") rotate = action;
+            if (action->iconText() == "Obróć w prawo") rotate = action;
         QVERIFY(rotate);
         announcements = &heard_;
         rotate->trigger();

@@ -498,13 +498,59 @@ private slots:
         QCOMPARE(menu->font(), f_.window->font());
         QStringList items;
         for (QAction* action : menu->actions())
-            items << (action->isSeparator() ? "-" : action->text() + (action->isEnabled() ? "" : " (off)"));
-        QCOMPARE(items.join('|'), "Cofnij|Ponów (off)|-|Kopiuj 177|Kopiuj 0xB1|Kopiuj 0b10110001|"
+            items << (action->isSeparator() ? "-" : action->iconText() + (action->isEnabled() ? "" : " (off)"));
+        QCOMPARE(items.join('|'), "Cofnij|Przywróć (off)|-|Kopiuj 177|Kopiuj 0xB1|Kopiuj 0b10110001|"
                                   "Kopiuj ze znakiem -79|Kopiuj znak (brak drukowalnego) (off)|-|"
                                   "Odwróć bity|Przesuń w lewo|Przesuń w prawo|Obróć w lewo|Obróć w prawo|"
                                   "Zamień półbajty|Odwróć kolejność bitów|-|Wklej liczbę|Ostatnie wartości|-|"
                                   "Zawsze na wierzchu");
         menu->close();
+    }
+
+    // Every item has an accelerator letter of its own, whatever the value
+    // (its character "&" included), and the letter chooses the item.
+    void byteMenuAccelerators_data()
+    {
+        QTest::addColumn<int>("value");
+        QTest::addColumn<QChar>("letter");
+        QTest::addColumn<QString>("copied");
+        QTest::addColumn<QString>("characterItem"); // as shown
+        // clang-format off
+        QTest::newRow("177, hexadecimal") << 177 << QChar('x') << "0xB1" << "Kopiuj znak (brak drukowalnego)";
+        QTest::newRow("65, its character") << 65 << QChar('n') << "A" << "Kopiuj znak 'A'";
+        QTest::newRow("38, the character '&'") << 38 << QChar('n') << "&" << "Kopiuj znak '&'";
+        QTest::newRow("200, signed") << 200 << QChar('m') << "-56" << "Kopiuj znak (brak drukowalnego)";
+        // clang-format on
+    }
+
+    void byteMenuAccelerators()
+    {
+        QFETCH(int, value);
+        QFETCH(QChar, letter);
+        QFETCH(QString, copied);
+        QFETCH(QString, characterItem);
+        f_.TypeOver("Edit1", QString::number(value));
+        f_.Control<QPushButton>("Button4")->click();
+        f_.Control<QCheckBox>("c0")->click(); // something to undo
+        f_.Control<QCheckBox>("c0")->click();
+        QApplication::clipboard()->setText("42");
+        QMenu* menu = f_.OpenMenu(f_.window->Control("c0"), "Shift+F10");
+        QVERIFY(menu);
+        QStringList without;
+        QMap<QKeySequence, QString> owners;
+        for (QAction* action : menu->actions()) {
+            if (action->isSeparator()) continue;
+            const QKeySequence key = QKeySequence::mnemonic(action->text());
+            if (key.isEmpty()) without << action->iconText();
+            QVERIFY2(!owners.contains(key) || key.isEmpty(),
+                     qPrintable(action->iconText() + " and " + owners.value(key) + " share " + key.toString()));
+            owners.insert(key, action->iconText());
+        }
+        QCOMPARE(without, QStringList());
+        QVERIFY2(owners.values().contains(characterItem), qPrintable(owners.values().join('|')));
+        QTest::keyClick(menu, letter.toLatin1());
+        QCOMPARE(QApplication::clipboard()->text(), copied);
+        QTRY_VERIFY(!QApplication::activePopupWidget());
     }
 
     // Each item does what it says, and shows the fields in their settled,
@@ -550,7 +596,7 @@ private slots:
         QVERIFY(menu);
         QAction* action = nullptr;
         for (QAction* a : menu->actions())
-            if (a->text() == item) action = a;
+            if (a->iconText() == item) action = a;
         QVERIFY(action && action->isEnabled());
         action->trigger();
         QCOMPARE(f_.Control<QLineEdit>("Edit1")->text(), edit1);
@@ -612,11 +658,11 @@ private slots:
             QMenu* menu = f_.OpenMenu(f_.window->Control("c0"), "Shift+F10");
             QMap<QString, QAction*> items;
             if (!menu) return items;
-            for (QAction* action : menu->actions()) items.insert(action->text().section('\t', 0, 0), action);
+            for (QAction* action : menu->actions()) items.insert(action->iconText(), action);
             return items;
         };
         auto items = menuItems();
-        QVERIFY(!items["Cofnij"]->isEnabled() && !items["Ponów"]->isEnabled());
+        QVERIFY(!items["Cofnij"]->isEnabled() && !items["Przywróć"]->isEnabled());
         QVERIFY(!items["Ostatnie wartości"]->isEnabled());
         QCOMPARE(items["Cofnij"]->shortcut(), QKeySequence("Ctrl+Z"));
         qobject_cast<QMenu*>(items["Cofnij"]->parent())->close();
@@ -624,7 +670,7 @@ private slots:
         QTest::keyClick(f_.Control<QCheckBox>("c0"), Qt::Key_Space); // 1
         QTest::keyClick(f_.Control<QCheckBox>("c1"), Qt::Key_Space); // 3
         items = menuItems();
-        QVERIFY(items["Cofnij"]->isEnabled() && !items["Ponów"]->isEnabled());
+        QVERIFY(items["Cofnij"]->isEnabled() && !items["Przywróć"]->isEnabled());
         QStringList recent;
         for (QAction* value : items["Ostatnie wartości"]->menu()->actions()) recent << value->text();
         QCOMPARE(recent.join('|'), "1 (0x01)|0 (0x00)");
@@ -636,8 +682,8 @@ private slots:
         QVERIFY(!f_.Control<QCheckBox>("c1")->isChecked());
 
         items = menuItems();
-        QVERIFY(items["Cofnij"]->isEnabled() && items["Ponów"]->isEnabled());
-        items["Ponów"]->trigger();
+        QVERIFY(items["Cofnij"]->isEnabled() && items["Przywróć"]->isEnabled());
+        items["Przywróć"]->trigger();
         QCOMPARE(f_.form->Value(), 3);
 
         items = menuItems();
@@ -645,7 +691,7 @@ private slots:
         QCOMPARE(f_.form->Value(), 0);
         QCOMPARE(f_.Control<QLineEdit>("Edit1")->text(), "000");
         items = menuItems();
-        QVERIFY(!items["Ponów"]->isEnabled());
+        QVERIFY(!items["Przywróć"]->isEnabled());
         items["Cofnij"]->trigger();
         QCOMPARE(f_.form->Value(), 3);
     }
@@ -663,7 +709,7 @@ private slots:
         const auto item = [](QMenu* menu) {
             QAction* found = nullptr;
             for (QAction* action : menu->actions())
-                if (action->text() == "Zawsze na wierzchu") found = action;
+                if (action->iconText() == "Zawsze na wierzchu") found = action;
             return found;
         };
         QMenu* menu = f_.OpenMenu(f_.window->Control("c0"), "Shift+F10");
@@ -833,7 +879,7 @@ private slots:
         QVERIFY(menu);
         QAction* paste = nullptr;
         for (QAction* action : menu->actions())
-            if (action->text() == "Wklej liczbę") paste = action;
+            if (action->iconText() == "Wklej liczbę") paste = action;
         QVERIFY(paste);
         QCOMPARE(paste->isEnabled(), on);
         menu->close();
