@@ -1,6 +1,9 @@
 #include "message_box.h"
 
 #include <QElapsedTimer>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QPushButton>
 #include <QScreen>
 #include <QWindow>
@@ -60,6 +63,27 @@ private:
     QElapsedTimer shown_;
 };
 
+// A title bar centres the title between its icon and buttons: Qt's own on
+// Wayland, openbox's and most others. Each side of the title keeps room for
+// three buttons of about 18 pixels, their spacing and the frame's margins
+// (80 pixels in Qt's Wayland title bar), and a title drawn at least 14
+// pixels high.
+constexpr int kTitleBarSideRoom = 80;
+constexpr int kTitlePixelSize = 14;
+
+// The box made wide enough for its whole title, as the Windows message box
+// is: a narrow box cuts its title short ("bitco").
+void FitTitle(QMessageBox& box)
+{
+    QFont titleFont = box.font();
+    if (QFontInfo(titleFont).pixelSize() < kTitlePixelSize) titleFont.setPixelSize(kTitlePixelSize);
+    const int width = QFontMetrics(titleFont).horizontalAdvance(box.windowTitle()) + 2 * kTitleBarSideRoom;
+    // The box sizes itself from its layout whenever shown: a spacer row of
+    // that width is a floor it keeps.
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (grid) grid->addItem(new QSpacerItem(width, 0), grid->rowCount(), 0, 1, grid->columnCount());
+}
+
 } // namespace
 
 void ShowMessageBox(QWidget* owner, const QString& caption, const QString& text, QMessageBox::Icon icon)
@@ -72,6 +96,7 @@ void ShowMessageBox(QWidget* owner, const QString& caption, const QString& text,
     // A title bar with a close box only: nothing to minimise or maximise.
     box.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+    FitTitle(box);
     box.setDefaultButton(ok);
     box.setEscapeButton(ok);
     box.exec();

@@ -156,6 +156,14 @@ private slots:
                 const QPoint centre = window_->screen()->availableGeometry().center();
                 QVERIFY(qAbs(box->frameGeometry().center().x() - centre.x()) <= 1);
                 QVERIFY(qAbs(box->frameGeometry().center().y() - centre.y()) <= 1);
+                // Its whole title fits a title bar that centres it between
+                // three buttons on each side's room (Qt's own title bar on
+                // Wayland cut a narrow box's to "bitco").
+                QFont titleFont = box->font();
+                titleFont.setPixelSize(qMax(14, QFontInfo(titleFont).pixelSize()));
+                const int title = QFontMetrics(titleFont).horizontalAdvance(box->windowTitle());
+                QVERIFY2(box->width() >= title + 2 * 80,
+                         qPrintable(QString("%1 wide for a title of %2").arg(box->width()).arg(title)));
                 QCOMPARE(box->focusWidget(), box->buttons().first());
                 // The main window takes no input meanwhile (sent through the window
                 // system, as a user's input comes).
