@@ -4,6 +4,7 @@
 #include "message_box.h"
 #include "window_frame.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QEvent>
 #include <QIcon>
 #include <QImage>
@@ -146,6 +147,70 @@ void TApplication::PlaceMainWindowFrame(QPoint place)
     });
 #else
     Q_UNUSED(place);
+#endif
+}
+
+#if QT_CONFIG(xcb)
+namespace {
+
+// Whether the window manager's state of `window` has it above the others.
+bool IsAbove(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t state, xcb_atom_t above)
+{
+    auto* reply = xcb_get_property_reply(connection,
+                                         xcb_get_property(connection, 0, window, state, XCB_ATOM_ATOM, 0, 64), nullptr);
+    bool found = false;
+    if (reply && reply->format == 32) {
+        const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply));
+        const int count = xcb_get_property_value_length(reply) / 4;
+        for (int i = 0; i < count; ++i) found = found || atoms[i] == above;
+    }
+    std::free(reply);
+    return found;
+}
+
+// Each new value of the window's _NET_WM_STATE, as the window manager
+// writes it, told as above or not. Its removal, when the window is
+// withdrawn on the way out, says nothing of what the user chose.
+class StaysOnTopWatcher final : public QAbstractNativeEventFilter {
+public:
+    StaysOnTopWatcher(xcb_connection_t* connection, QWidget* window, std::function<void(bool)> follow)
+        : connection_(connection), window_(window), follow_(std::move(follow)),
+          state_(Atom(connection, "_NET_WM_STATE")), above_(Atom(connection, "_NET_WM_STATE_ABOVE"))
+    {
+    }
+
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
+    {
+        if (type != "xcb_generic_event_t" || !window_ || !window_->isVisible()) return false;
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY) return false;
+        const auto* change = reinterpret_cast<const xcb_property_notify_event_t*>(event);
+        if (change->atom != state_ || change->state != XCB_PROPERTY_NEW_VALUE || state_ == XCB_ATOM_NONE ||
+            change->window != static_cast<xcb_window_t>(window_->winId()))
+            return false;
+        follow_(IsAbove(connection_, change->window, state_, above_));
+        return false; // the toolkit reads the state too
+    }
+
+private:
+    xcb_connection_t* connection_;
+    QPointer<QWidget> window_;
+    std::function<void(bool)> follow_;
+    xcb_atom_t state_, above_;
+};
+
+} // namespace
+#endif
+
+void TApplication::WatchStaysOnTop(std::function<void(bool above)> follow)
+{
+#if QT_CONFIG(xcb)
+    const auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!mainWindow_ || QGuiApplication::platformName() != QLatin1String("xcb") || !x11 || !x11->connection()) return;
+    stateWatcher_ = std::make_unique<StaysOnTopWatcher>(x11->connection(), mainWindow_, std::move(follow));
+    installNativeEventFilter(stateWatcher_.get());
+#else
+    Q_UNUSED(follow);
 #endif
 }
 

@@ -4,8 +4,12 @@
 
 #include "application_services.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QPointer>
+
+#include <functional>
+#include <memory>
 
 namespace bitconv {
 
@@ -27,6 +31,11 @@ public:
     // its window; elsewhere the window keeps the place it was given.
     void PlaceMainWindowFrame(QPoint place);
 
+    // Calls `follow` whenever the desktop puts the shown main window above
+    // the others or takes that away, whoever asked (on X11, where the window
+    // manager keeps that state; elsewhere nothing tells the program).
+    void WatchStaysOnTop(std::function<void(bool above)> follow);
+
     void ShowMessage(const std::string& text) override;
     void Terminate() override;
 
@@ -44,6 +53,7 @@ private:
 
     QString title_;
     QPointer<QWidget> mainWindow_;
+    std::unique_ptr<QAbstractNativeEventFilter> stateWatcher_;
 };
 
 } // namespace bitconv

@@ -26,6 +26,7 @@ int main(int argc, char* argv[])
     bitconv::TForm1 form(application);
     bitconv::TForm1Window window(form);
     application.SetMainWindow(&window);
+    application.WatchStaysOnTop([&window](bool above) { window.FollowStaysOnTop(above); });
     window.show();
     const bitconv::FormLayout& layout = bitconv::Form1Layout();
     application.PlaceMainWindowFrame({layout.left, layout.top});

@@ -369,6 +369,13 @@ void TForm1Window::SetStaysOnTop(bool on)
         setWindowFlag(Qt::WindowStaysOnTopHint, on);
 }
 
+void TForm1Window::FollowStaysOnTop(bool on)
+{
+    if (StaysOnTop() == on) return; // the echo of the window's own request
+    SetStaysOnTop(on);              // asks for the state the window already has
+    StoreStaysOnTop(on);
+}
+
 QString TForm1Window::OnTopUnavailable(const QString& platform)
 {
     // A Wayland compositor, not the program, decides which window is above.

@@ -38,6 +38,10 @@ public:
     // Whether the window stays above others.
     bool StaysOnTop() const;
     void SetStaysOnTop(bool on);
+    // The desktop put the window above the others, or took that away (its
+    // window menu, a pager): the item and the kept setting follow, so the
+    // next start matches what the user last saw.
+    void FollowStaysOnTop(bool on);
     // Why a window cannot be kept on top on the named platform (Qt's
     // platform name); empty where it can.
     static QString OnTopUnavailable(const QString& platform);

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # "Zawsze na wierzchu" in the real program under Xvfb and openbox: the item
 # asks the window manager to keep the window above others, the choice is
-# kept in the user's configuration and holds for the next start; a
+# kept in the user's configuration and holds for the next start, also when
+# the desktop's side changes it; a
 # configuration that cannot be read or written, or no home at all, changes
 # nothing else and says so in one line. Usage: stays_on_top_test.sh BITCONV
 set -euo pipefail
@@ -71,6 +72,28 @@ stop "next start" ""
 start
 expect_above "at the start after 'false' was kept" normal
 stop "the start after" ""
+
+# The desktop's side (a pager, the window manager's menu) puts the window
+# above and takes it away again: the item and the kept setting follow.
+kept() { # kept WHAT true|false: within 5 s
+    for _ in $(seq 50); do grep -qx "StaysOnTop=$2" "$conf" && break; sleep 0.1; done
+    check "$1" "$(grep StaysOnTop "$conf")" "StaysOnTop=$2"
+}
+start
+wmctrl -i -r "$win" -b add,above
+expect_above "after the desktop put it above" above
+kept "what is kept after the desktop put it above" true
+stop "put above by the desktop" ""
+start
+expect_above "at the start after the desktop put it above" above
+wmctrl -i -r "$win" -b remove,above
+expect_above "after the desktop took it away" normal
+kept "what is kept after the desktop took it away" false
+# The item says so, and its first choice puts the window above at once.
+toggle "not checked"
+expect_above "after 'Zawsze na wierzchu' once the desktop had taken it away" above
+kept "what is kept after that" true
+stop "taken away by the desktop" ""
 
 # A file that makes no sense: as if nothing were stored, one line said.
 printf '\377\376[[[\nStaysOnTop=maybe\n' >"$conf"
