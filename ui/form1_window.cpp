@@ -1,6 +1,7 @@
 #include "form1_window.h"
 
 #include "accessibility.h"
+#include "balloon.h"
 #include "byte_menu.h"
 #include "form_widgets.h"
 #include "number_field.h"
@@ -20,6 +21,8 @@
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QWindow>
+
+#include <utility>
 
 #include <algorithm>
 
@@ -80,6 +83,8 @@ TForm1Window::TForm1Window(TForm1& form, QWidget* parent)
     // Before any control's accessible interface is made.
     InstallAccessibleInterfaces();
     announcer_ = new ResultAnnouncer(this);
+    notKept_ = new Balloon(this);
+    notKept_->setObjectName(QStringLiteral("settingNotKept"));
     const FormLayout& layout = Form1Layout();
 
     setObjectName(ToQString(layout.name));
@@ -155,17 +160,19 @@ void TForm1Window::BuildControls()
     // A field's too-long hint stands below both number rows, from the
     // field's left edge, in the gap above "Wyczyść" and "Zakończ": below the
     // decimal field it would cover the hexadecimal one.
-    for (NumberField* field : {decimal_, hexadecimal_}) {
-        field->SetHintPlace([this, field] {
-            const QRect rows = decimal_->geometry() | hexadecimal_->geometry();
-            int bottom = rows.bottom();
-            for (const QWidget* widget : std::as_const(widgets_))
-                if (widget->parentWidget() == content_ && widget->y() <= rows.bottom() &&
-                    widget->geometry().bottom() >= rows.top())
-                    bottom = std::max(bottom, widget->geometry().bottom());
-            return content_->mapToGlobal(QPoint(field->x(), bottom + 2));
-        });
-    }
+    for (NumberField* field : {decimal_, hexadecimal_})
+        field->SetHintPlace([this, field] { return BelowNumberRows(field->x()); });
+}
+
+QPoint TForm1Window::BelowNumberRows(int x) const
+{
+    const QRect rows = decimal_->geometry() | hexadecimal_->geometry();
+    int bottom = rows.bottom();
+    for (const QWidget* widget : std::as_const(widgets_))
+        if (widget->parentWidget() == content_ && widget->y() <= rows.bottom() &&
+            widget->geometry().bottom() >= rows.top())
+            bottom = std::max(bottom, widget->geometry().bottom());
+    return content_->mapToGlobal(QPoint(x, bottom + 2));
 }
 
 void TForm1Window::SetTabOrder()
@@ -348,7 +355,7 @@ void TForm1Window::ShowByteMenu(QPoint where)
     actions.choose = [this](int value) { Settle(form_.ChooseRecent(value)); };
     actions.stayOnTop = [this](bool on) {
         SetStaysOnTop(on);
-        StoreStaysOnTop(on);
+        KeepStaysOnTop(on);
     };
     (new ByteMenu(state, actions, this))->popup(where);
 }
@@ -373,7 +380,19 @@ void TForm1Window::FollowStaysOnTop(bool on)
 {
     if (StaysOnTop() == on) return; // the echo of the window's own request
     SetStaysOnTop(on);              // asks for the state the window already has
-    StoreStaysOnTop(on);
+    KeepStaysOnTop(on);
+}
+
+// Kept for the next start; where it cannot be, the user is told once a run,
+// on the screen and by a screen reader.
+void TForm1Window::KeepStaysOnTop(bool on)
+{
+    if (StoreStaysOnTop(on) || std::exchange(toldNotKept_, true)) return;
+    // One line: the gap it stands in is one line high. It may reach beyond
+    // the window's right edge, as a tooltip may.
+    const QString text = QStringLiteral("Nie można zapamiętać „Zawsze na wierzchu” na następne uruchomienie.");
+    notKept_->Show(text, BelowNumberRows(Control(form_.Label1.Name())->x()), font());
+    announcer_->Announce(text);
 }
 
 QString TForm1Window::OnTopUnavailable(const QString& platform)

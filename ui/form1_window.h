@@ -19,6 +19,7 @@ class QCheckBox;
 
 namespace bitconv {
 
+class Balloon;
 class FocusScrollArea;
 class NumberField;
 class ResultAnnouncer;
@@ -59,6 +60,11 @@ private:
     bool BitBoxKey(int bit, const QKeyEvent& key);
     bool UndoKey(const QKeyEvent& key);
     void ShowFocusWhole(QWidget* focus);
+    void KeepStaysOnTop(bool on);
+    // On the screen, below the two number rows, from `x` in the window's
+    // content: the gap above "Wyczyść" and "Zakończ", where a note covers
+    // no control.
+    QPoint BelowNumberRows(int x) const;
 
     // After each user action: the form shown, the value described, the
     // result told.
@@ -75,6 +81,8 @@ private:
     NumberField* decimal_ = nullptr;
     NumberField* hexadecimal_ = nullptr;
     QMetaObject::Connection focusFollower_;
+    Balloon* notKept_;
+    bool toldNotKept_ = false;
 };
 
 } // namespace bitconv

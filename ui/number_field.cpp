@@ -1,5 +1,6 @@
 #include "number_field.h"
 
+#include "balloon.h"
 #include "form_widgets.h"
 #include "qt_text.h"
 #include "result_announcer.h"
@@ -34,57 +35,6 @@ private:
     NumberField* field_;
 };
 
-// A balloon that says why a paste was refused, for a few seconds or until
-// the next key or click. It takes neither the focus nor a click: one where
-// it lies goes to whatever is below, as if it were not there.
-class NumberField::Hint : public QLabel {
-public:
-    static constexpr int kShowMs = 10000;
-
-    explicit Hint(QWidget* parent)
-        : QLabel(parent, Qt::ToolTip | Qt::WindowTransparentForInput | Qt::WindowDoesNotAcceptFocus)
-    {
-        setObjectName(QStringLiteral("tooLongHint"));
-        setAttribute(Qt::WA_ShowWithoutActivating);
-        setForegroundRole(QPalette::ToolTipText);
-        setBackgroundRole(QPalette::ToolTipBase);
-        setAutoFillBackground(true);
-        setFrameShape(QFrame::Box);
-        setMargin(2);
-        timer_.setSingleShot(true);
-        QObject::connect(&timer_, &QTimer::timeout, this, &QWidget::hide);
-    }
-
-    void Show(const QString& text, QPoint at, const QFont& font)
-    {
-        setFont(font);
-        setText(text);
-        setGeometry(QRect(at, sizeHint())); // where it shows: it has no frame of its own
-        show();
-        timer_.start(kShowMs);
-        qApp->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        const QEvent::Type type = event->type();
-        if (type == QEvent::KeyPress || type == QEvent::MouseButtonPress || type == QEvent::ApplicationDeactivate)
-            hide();
-        return false;
-    }
-
-    void hideEvent(QHideEvent* event) override
-    {
-        qApp->removeEventFilter(this);
-        timer_.stop();
-        QLabel::hideEvent(event);
-    }
-
-private:
-    QTimer timer_;
-};
-
 QString KeepOneLine(QString text, int& caret)
 {
     const auto isBreak = [](QChar c) {
@@ -106,12 +56,13 @@ QString KeepOneLine(QString text, int& caret)
 }
 
 NumberField::NumberField(int limit, QWidget* parent)
-    : QLineEdit(parent), limit_(limit), announcer_(new ResultAnnouncer(this)), hint_(new Hint(this)),
+    : QLineEdit(parent), limit_(limit), announcer_(new ResultAnnouncer(this)), hint_(new Balloon(this)),
       hintPlace_([this] { return mapToGlobal(QPoint(0, height())); })
 {
     // The limit is the validator's: Qt's own would cut a paste before it is
     // cleaned, and cut a long one into another number.
     setValidator(new Validator(this));
+    hint_->setObjectName(QStringLiteral("tooLongHint"));
 }
 
 QValidator::State NumberField::Judge(const QString& text, int caret)

@@ -9,6 +9,7 @@
 
 namespace bitconv {
 
+class Balloon;
 class ResultAnnouncer;
 
 // A one-line field for a number, at most `limit` characters long.
@@ -56,7 +57,6 @@ protected:
 
 private:
     class Validator;
-    class Hint;
 
     // The field's judgement of its text after an edit that ends at `caret`.
     QValidator::State Judge(const QString& text, int caret);
@@ -71,7 +71,7 @@ private:
 
     int limit_;
     ResultAnnouncer* announcer_;
-    Hint* hint_;
+    Balloon* hint_;
     std::function<QPoint()> hintPlace_;
     bool refused_ = false;
     struct Cleaned {

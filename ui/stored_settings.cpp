@@ -43,17 +43,19 @@ bool StoredStaysOnTop()
     return value == "true";
 }
 
-void StoreStaysOnTop(bool on)
+bool StoreStaysOnTop(bool on)
 {
     const std::optional<QString> file = SettingsFile();
     if (!file) {
         SayOnce(QStringLiteral("nie ma katalogu domowego, w którym można zapisać ustawienia"));
-        return;
+        return false;
     }
     QSettings settings(*file, QSettings::IniFormat);
     settings.setValue(kKey, on);
     settings.sync();
-    if (settings.status() != QSettings::NoError) SayOnce(QStringLiteral("nie można zapisać ustawień w %1").arg(*file));
+    if (settings.status() == QSettings::NoError) return true;
+    SayOnce(QStringLiteral("nie można zapisać ustawień w %1").arg(*file));
+    return false;
 }
 
 } // namespace bitconv

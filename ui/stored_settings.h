@@ -9,6 +9,7 @@
 namespace bitconv {
 
 bool StoredStaysOnTop();
-void StoreStaysOnTop(bool on);
+// Whether it was kept for the next start.
+bool StoreStaysOnTop(bool on);
 
 } // namespace bitconv

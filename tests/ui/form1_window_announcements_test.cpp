@@ -6,9 +6,12 @@
 #include <QAccessible>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QStandardPaths>
 
 using namespace bitconv;
 using bitconv::testing::WindowFixture;
@@ -261,6 +264,45 @@ private slots:
         announcements = nullptr;
         QCOMPARE(Describe(heard_), "c7=on c0=off Edit1=128 Edit2=80 Edit1:described Edit2:described "
                                    "said=Wartość 128, szesnastkowo 80");
+    }
+
+    // "Zawsze na wierzchu" where it cannot be kept for the next start (a
+    // folder stands where the settings file should be): the window says so
+    // once a run, on the screen below the number rows and to a screen
+    // reader, and still stays on top for this run.
+    void settingNotKeptIsToldOnce()
+    {
+        const QString file =
+            QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/bitconv/bitconv.conf";
+        QVERIFY(QDir().mkpath(file));
+        const auto choose = [this] {
+            QMenu* menu = f_.OpenMenu(f_.window->Control("c0"), "Shift+F10");
+            QVERIFY(menu);
+            for (QAction* action : menu->actions())
+                if (action->iconText() == "Zawsze na wierzchu") action->trigger();
+        };
+        const QString told = "Nie można zapamiętać „Zawsze na wierzchu” na następne uruchomienie.";
+        announcements = &heard_;
+        choose();
+        QCOMPARE(Describe(heard_), "said=" + told);
+        QVERIFY(f_.window->StaysOnTop());
+        auto* note = f_.window->findChild<QLabel*>("settingNotKept");
+        QVERIFY(note && note->isVisible());
+        QCOMPARE(note->text(), told);
+        // Below the number rows: it covers no control.
+        const QRect shown(note->pos(), note->size());
+        for (QWidget* control : f_.window->findChildren<QWidget*>())
+            if (control->isVisible() && (qobject_cast<QAbstractButton*>(control) || qobject_cast<QLineEdit*>(control)))
+                QVERIFY2(!shown.intersects(QRect(control->mapToGlobal(QPoint(0, 0)), control->size())),
+                         qPrintable(control->objectName()));
+        note->hide();
+        heard_.clear();
+        choose(); // and again, off
+        choose();
+        announcements = nullptr;
+        QCOMPARE(Describe(heard_), "");
+        QVERIFY(!note->isVisible());
+        QDir(file).removeRecursively();
     }
 
     // Typing changes only the field's text: its description follows the
