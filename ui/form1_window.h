@@ -1,6 +1,8 @@
 // The main window in Qt: built from the stored layout, it shows the state of
-// a TForm1 and feeds every user action into it. The form's state lives in the
-// form; the window keeps only the widgets that show it.
+// a TForm1 and feeds the user's actions on the value into it. The form's
+// state lives in the form; the window keeps only the widgets that show it.
+// What touches no value (copying, "Zawsze na wierzchu", moving the focus) is
+// the window's own.
 //
 // One way in, one way out: a widget's signal becomes one call on the form,
 // which returns what the action did; the window then shows the settled form
