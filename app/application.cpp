@@ -2,7 +2,6 @@
 
 #include "application_title.h"
 #include "message_box.h"
-#include "window_frame.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QEvent>
@@ -130,21 +129,14 @@ void TApplication::PlaceMainWindowFrame(QPoint place)
     const auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
     if (!mainWindow_ || QGuiApplication::platformName() != QLatin1String("xcb") || !x11 || !x11->connection()) return;
     xcb_connection_t* connection = x11->connection();
-    QWidget* window = mainWindow_;
     // The toolkit asks for static gravity, so the place asked for is the
     // client area's, inside the frame; the frame's width is known in scaled
-    // pixels, each a whole number of the screen's own. Placed after the
-    // window's own reaction to its frame, which may set its geometry again
-    // in scaled pixels.
-    WhenFramed(window, [=](QMargins) {
-        QTimer::singleShot(0, window, [=] {
-            const auto id = static_cast<xcb_window_t>(window->winId());
-            const auto [left, top] = FrameExtents(connection, id);
-            const uint32_t where[] = {static_cast<uint32_t>(place.x() + left), static_cast<uint32_t>(place.y() + top)};
-            xcb_configure_window(connection, id, XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, where);
-            xcb_flush(connection);
-        });
-    });
+    // pixels, each a whole number of the screen's own.
+    const auto id = static_cast<xcb_window_t>(mainWindow_->winId());
+    const auto [left, top] = FrameExtents(connection, id);
+    const uint32_t where[] = {static_cast<uint32_t>(place.x() + left), static_cast<uint32_t>(place.y() + top)};
+    xcb_configure_window(connection, id, XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, where);
+    xcb_flush(connection);
 #else
     Q_UNUSED(place);
 #endif

@@ -25,7 +25,7 @@ public:
     // icon name (the taskbar text) and the application icon.
     void SetMainWindow(QWidget* window);
 
-    // Puts the outer frame of the shown main window at `place`, in the
+    // Puts the outer frame of the framed main window at `place`, in the
     // screen's own pixels: the toolkit takes positions in scaled pixels, which
     // at a fractional scale land a pixel off. Only X11 lets a program place
     // its window; elsewhere the window keeps the place it was given.

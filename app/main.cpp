@@ -27,8 +27,7 @@ int main(int argc, char* argv[])
     bitconv::TForm1Window window(form);
     application.SetMainWindow(&window);
     application.WatchStaysOnTop([&window](bool above) { window.FollowStaysOnTop(above); });
+    window.PlaceFrameExactlyBy([&application](QPoint place) { application.PlaceMainWindowFrame(place); });
     window.show();
-    const bitconv::FormLayout& layout = bitconv::Form1Layout();
-    application.PlaceMainWindowFrame({layout.left, layout.top});
     return application.exec();
 }

@@ -112,22 +112,32 @@ TForm1Window::TForm1Window(TForm1& form, QWidget* parent)
     focusFollower_ =
         connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { ShowFocusWhole(now); });
 
-    // The stored place is a place on the screen, in the screen's own pixels at
-    // any density; the toolkit takes positions in scaled ones. Only whole
-    // scaled pixels can be asked for, so the frame lands within a pixel (on
-    // X11 the application then puts it on the very pixel).
-    const qreal scale = screen()->devicePixelRatio();
-    move(qRound(layout.left / scale), qRound(layout.top / scale));
     if (OnTopUnavailable(QGuiApplication::platformName()).isEmpty() && StoredStaysOnTop())
         setWindowFlag(Qt::WindowStaysOnTopHint);
+    PlaceAndSize();
+}
+
+// The one place that puts the window where the layout stores it, at its
+// size. The stored place is a place on the screen, in the screen's own
+// pixels at any density; the toolkit takes positions in scaled ones. Only
+// whole scaled pixels can be asked for, so the frame lands within a pixel,
+// until the shell puts it on the very pixel where it can. The stored size is
+// the outer one, frame included: once the frame is known, the client area
+// shrinks by it, but never below what the controls need.
+void TForm1Window::PlaceAndSize()
+{
+    const FormLayout& layout = Form1Layout();
+    const qreal scale = screen()->devicePixelRatio();
+    move(qRound(layout.left / scale), qRound(layout.top / scale));
     resize(layout.width, layout.height);
-    // The stored size is the outer one, frame included: once the frame is
-    // known, the client area shrinks by it, but never below what the
-    // controls need.
     WhenFramed(this, [this](QMargins frame) {
+        const FormLayout& layout = Form1Layout();
         const QSize needed = content_->minimumSize();
-        resize(std::max(Form1Layout().width - frame.left() - frame.right(), needed.width()),
-               std::max(Form1Layout().height - frame.top() - frame.bottom(), needed.height()));
+        resize(std::max(layout.width - frame.left() - frame.right(), needed.width()),
+               std::max(layout.height - frame.top() - frame.bottom(), needed.height()));
+        // After the resize, which asks for the window's place again in
+        // scaled pixels: the exact place is the last word.
+        if (placeFrameExactly_) placeFrameExactly_(QPoint(layout.left, layout.top));
     });
 }
 

@@ -16,6 +16,7 @@
 #include <QMainWindow>
 
 #include <array>
+#include <functional>
 
 class QCheckBox;
 
@@ -37,6 +38,11 @@ public:
 
     // The widget of the named control, or nullptr (a hidden control has none).
     QWidget* Control(std::string_view name) const;
+
+    // Where the platform lets a program put its frame on an exact pixel of
+    // the screen (X11), the way to: called with the stored place once the
+    // window is framed and sized.
+    void PlaceFrameExactlyBy(std::function<void(QPoint outerTopLeft)> place) { placeFrameExactly_ = std::move(place); }
 
     // Whether the window stays above others.
     bool StaysOnTop() const;
@@ -63,6 +69,7 @@ private:
     bool UndoKey(const QKeyEvent& key);
     void ShowFocusWhole(QWidget* focus);
     void KeepStaysOnTop(bool on);
+    void PlaceAndSize();
     // On the screen, below the two number rows, from `x` in the window's
     // content: the gap above "Wyczyść" and "Zakończ", where a note covers
     // no control.
@@ -85,6 +92,7 @@ private:
     QMetaObject::Connection focusFollower_;
     Balloon* notKept_;
     bool toldNotKept_ = false;
+    std::function<void(QPoint)> placeFrameExactly_;
 };
 
 } // namespace bitconv
