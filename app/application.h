@@ -4,12 +4,8 @@
 
 #include "application_services.h"
 
-#include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QPointer>
-
-#include <functional>
-#include <memory>
 
 namespace bitconv {
 
@@ -24,17 +20,6 @@ public:
     // The window that message boxes belong to; it shows the title as its
     // icon name (the taskbar text) and the application icon.
     void SetMainWindow(QWidget* window);
-
-    // Puts the outer frame of the framed main window at `place`, in the
-    // screen's own pixels: the toolkit takes positions in scaled pixels, which
-    // at a fractional scale land a pixel off. Only X11 lets a program place
-    // its window; elsewhere the window keeps the place it was given.
-    void PlaceMainWindowFrame(QPoint place);
-
-    // Calls `follow` whenever the desktop puts the shown main window above
-    // the others or takes that away, whoever asked (on X11, where the window
-    // manager keeps that state; elsewhere nothing tells the program).
-    void WatchStaysOnTop(std::function<void(bool above)> follow);
 
     void ShowMessage(const std::string& text) override;
     void Terminate() override;
@@ -53,7 +38,6 @@ private:
 
     QString title_;
     QPointer<QWidget> mainWindow_;
-    std::unique_ptr<QAbstractNativeEventFilter> stateWatcher_;
 };
 
 } // namespace bitconv

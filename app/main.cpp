@@ -1,9 +1,8 @@
 #include "application.h"
 #include "form1.h"
 #include "form1_window.h"
-#include "session_bus.h"
+#include "platform.h"
 #include "startup_guard.h"
-#include "termination_signals.h"
 
 int main(int argc, char* argv[])
 {
@@ -14,20 +13,16 @@ int main(int argc, char* argv[])
     int programOnlyArgc = 1;
     char* programOnlyArgv[] = {program, nullptr};
 
-    bitconv::OpenClosedStandardStreams();
-    bitconv::InstallTerminationSignals();
-    if (!bitconv::CanStartThread()) return 1;
-    bitconv::DropInvalidScaleFactor();
-    bitconv::SkipSessionBusThatDoesNotAnswer(1000);
+    if (!bitconv::platform::PrepareStart()) return 1;
     bitconv::StartupMessages startupMessages;
     bitconv::TApplication application(programOnlyArgc, programOnlyArgv);
     startupMessages.Release();
-    bitconv::QuitOnTerminationSignals(application);
+    bitconv::platform::EndLoopOnRequest(application);
     bitconv::TForm1 form(application);
     bitconv::TForm1Window window(form);
     application.SetMainWindow(&window);
-    application.WatchStaysOnTop([&window](bool above) { window.FollowStaysOnTop(above); });
-    window.PlaceFrameExactlyBy([&application](QPoint place) { application.PlaceMainWindowFrame(place); });
+    bitconv::platform::WatchStaysOnTop(&window, [&window](bool above) { window.FollowStaysOnTop(above); });
+    window.PlaceFrameExactlyBy([&window](QPoint place) { bitconv::platform::PlaceFrame(&window, place); });
     window.show();
     return application.exec();
 }

@@ -2,7 +2,6 @@
 
 #include <QtGlobal>
 
-#ifdef Q_OS_UNIX
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
@@ -117,8 +116,3 @@ void SkipSessionBusThatDoesNotAnswer(int timeoutMs)
 }
 
 } // namespace bitconv
-#else
-namespace bitconv {
-void SkipSessionBusThatDoesNotAnswer(int) {}
-} // namespace bitconv
-#endif

@@ -11,12 +11,6 @@
 #include <cstdlib>
 #include <cstring>
 
-#ifdef Q_OS_UNIX
-#include <fcntl.h>
-#include <pthread.h>
-#include <unistd.h>
-#endif
-
 namespace bitconv {
 namespace {
 
@@ -57,36 +51,6 @@ void Hold(QtMsgType type, const QMessageLogContext& context, const QString& text
 }
 
 } // namespace
-
-void OpenClosedStandardStreams()
-{
-#ifdef Q_OS_UNIX
-    for (int fd = 0; fd <= 2; ++fd) {
-        if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
-        // The lowest free descriptor: this one, as the lower ones are open.
-        const int opened = ::open("/dev/null", O_RDWR);
-        if (opened > 2) ::close(opened);
-    }
-#endif
-}
-
-bool CanStartThread()
-{
-#ifdef Q_OS_UNIX
-    pthread_t thread;
-    const int error = ::pthread_create(
-        &thread, nullptr, [](void*) -> void* { return nullptr; }, nullptr);
-    if (error == 0) {
-        ::pthread_join(thread, nullptr);
-        return true;
-    }
-    std::fprintf(stderr, "bitconv: nie można uruchomić wątku (%s); bez niego okno się nie otworzy\n",
-                 std::strerror(error));
-    return false;
-#else
-    return true;
-#endif
-}
 
 void DropInvalidScaleFactor()
 {

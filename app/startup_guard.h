@@ -4,18 +4,6 @@
 
 namespace bitconv {
 
-// Opens /dev/null on each of the standard descriptors 0, 1 and 2 that is
-// closed, before anything else opens a descriptor: otherwise the display
-// connection could become descriptor 2, and the first warning would be
-// written into it. Call first thing.
-void OpenClosedStandardStreams();
-
-// Whether this process can start a thread. With the process limit reached
-// (RLIMIT_NPROC, a pids cgroup) it cannot, and the toolkit's accessibility
-// bridge would then wait for good on the D-Bus thread it cannot start: the
-// program says so in one line instead.
-bool CanStartThread();
-
 // QT_SCALE_FACTOR that is not a positive finite number (0 would leave the
 // program running without any window) is dropped, with one warning line.
 void DropInvalidScaleFactor();

@@ -1,6 +1,5 @@
 #include "termination_signals.h"
 
-#ifdef Q_OS_UNIX
 #include <QSocketNotifier>
 #include <QTimer>
 
@@ -62,9 +61,3 @@ void QuitOnTerminationSignals(QCoreApplication& application)
 }
 
 } // namespace bitconv
-#else
-namespace bitconv {
-void InstallTerminationSignals() {}
-void QuitOnTerminationSignals(QCoreApplication&) {}
-} // namespace bitconv
-#endif

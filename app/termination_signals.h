@@ -12,8 +12,7 @@ namespace bitconv {
 // pipe (a terminal that went away) fails instead of killing the program.
 // Call in main before anything that can block (the session bus check, the
 // display connection), and after OpenClosedStandardStreams: its socket must
-// not take the place of a closed standard stream. Does nothing where there
-// are no such signals.
+// not take the place of a closed standard stream.
 void InstallTerminationSignals();
 
 // From here on, a termination signal ends `application`'s loop once it runs.

@@ -29,9 +29,10 @@ class ResultAnnouncer;
 
 class TForm1Window : public QMainWindow {
 public:
-    // The family the layout's "MS Sans Serif" is drawn with: freely packaged
-    // and within a few pixels of the stored text widths.
-    static constexpr const char* kSubstituteFamily = "Liberation Sans";
+    // The family the layout's "MS Sans Serif" is drawn with, chosen for each
+    // system by the build (cmake/platform-*.cmake): within a few pixels of
+    // the stored text widths.
+    static constexpr const char* kSubstituteFamily = BITCONV_WINDOW_FONT_FAMILY;
 
     explicit TForm1Window(TForm1& form, QWidget* parent = nullptr);
     ~TForm1Window() override;

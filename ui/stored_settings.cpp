@@ -1,5 +1,6 @@
 #include "stored_settings.h"
 
+#include <QDir>
 #include <QFile>
 #include <QSettings>
 #include <QStandardPaths>
@@ -13,10 +14,12 @@ namespace {
 
 constexpr const char* kKey = "StaysOnTop";
 
-// The file, or nothing where there is no home to keep it in.
+// The file, or nothing where there is no home to keep it in. Qt takes the
+// home from HOME on Unix, and as the root where that is unset; on Windows
+// from the user's profile, which every user has.
 std::optional<QString> SettingsFile()
 {
-    if (qEnvironmentVariableIsEmpty("XDG_CONFIG_HOME") && qEnvironmentVariableIsEmpty("HOME")) return std::nullopt;
+    if (qEnvironmentVariableIsEmpty("XDG_CONFIG_HOME") && QDir::homePath() == QDir::rootPath()) return std::nullopt;
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
     if (folder.isEmpty()) return std::nullopt;
     return folder + QStringLiteral("/bitconv/bitconv.conf");
