@@ -13,6 +13,11 @@ wine=$2
 . "$(dirname "$0")/x_session.sh"
 start_x wm
 
+# A Wine server left running by a program without a display (a "wine reg"
+# just before, say) would serve this one too, and its desktop has no X
+# display: the window would never appear. Wait for it to end first.
+WINEPREFIX="${BITCONV_WINEPREFIX:-/var/cache/bitconv-windows/wineprefix}" timeout 60 /usr/lib/wine/wineserver -w || true
+
 "$wine" "$exe" >"$work/wine.log" 2>&1 &
 pid=$!
 pids+=($pid)
