@@ -11,10 +11,6 @@
 #include <QPixmap>
 #include <QTranslator>
 
-#include <cstdlib>
-#include <string_view>
-#include <utility>
-
 #include "icons/bitconv-16.xpm"
 #include "icons/bitconv-32.xpm"
 #include "icons/bitconv-48.xpm"
@@ -43,10 +39,9 @@ TApplication::TApplication(int& argc, char** argv)
 void TApplication::LoadToolkitTexts()
 {
     // Qt's own texts (a field's context menu) in Polish like every other text
-    // of the window, whatever the locale. Without the catalogue they stay
-    // English, which is no error.
-    // The system's catalogue, or the one built into the program where the
-    // system has none (Windows).
+    // of the window, whatever the locale: the system's catalogue, or the one
+    // built into the program where the system has none (Windows). Without
+    // either they stay English, which is no error.
     auto* translator = new QTranslator(this);
     if (translator->load(QStringLiteral("qtbase_pl"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)) ||
         translator->load(QStringLiteral(":/translations/qtbase_pl.qm")))

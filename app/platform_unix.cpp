@@ -130,7 +130,7 @@ public:
         const auto* event = static_cast<const xcb_generic_event_t*>(message);
         if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY) return false;
         const auto* change = reinterpret_cast<const xcb_property_notify_event_t*>(event);
-        if (change->atom != state_ || change->state != XCB_PROPERTY_NEW_VALUE || state_ == XCB_ATOM_NONE ||
+        if (change->atom != state_ || change->state != XCB_PROPERTY_NEW_VALUE ||
             change->window != static_cast<xcb_window_t>(window_->winId()))
             return false;
         follow_(IsAbove(connection_, change->window, state_, above_));

@@ -33,7 +33,7 @@ echo "client $cw x $ch at $cx,$cy; frame $fl $fr $ft $fb"
 # own around the window: the outer size comes within a few pixels of the
 # stored 303 x 193, not to the pixel as on Windows.
 ow=$((cw + fl + fr)) oh=$((ch + ft + fb))
-[ "${ow#-}" -ge 299 ] && [ "$ow" -le 307 ] && [ "$oh" -ge 189 ] && [ "$oh" -le 197 ] ||
+[ "$ow" -ge 299 ] && [ "$ow" -le 307 ] && [ "$oh" -ge 189 ] && [ "$oh" -le 197 ] ||
     fail "outer size ${ow}x$oh, not within 4 pixels of 303x193"
 echo "ok: outer size ${ow}x$oh, the stored 303x193 within Wine's frame"
 
@@ -42,13 +42,14 @@ at() { echo "$((cx + $1 + $3 / 2)) $((cy + $2 + $4 / 2))"; }
 click() { # click LEFT TOP WIDTH HEIGHT
     read -r x y <<<"$(at "$@")"
     xdotool mousemove "$x" "$y" click 1
-    sleep 0.3
 }
 field() { # field LEFT TOP WIDTH HEIGHT: its text, copied
     printf '' | xclip -selection clipboard
     click "$@"
-    xdotool key ctrl+a ctrl+c
+    # Copied again until the clipboard holds it: keys that came before the
+    # field had the focus copied nothing.
     for _ in $(seq 30); do
+        xdotool key ctrl+a ctrl+c
         text=$(xclip -o -selection clipboard 2>/dev/null || true)
         [ -n "$text" ] && break
         sleep 0.1
