@@ -3,6 +3,8 @@
 // not call the form's handlers or the program's conversions.
 #pragma once
 
+#include "field_texts.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
@@ -142,11 +144,9 @@ private:
     void Show(int value)
     {
         bits = value;
-        char text[8];
-        std::snprintf(text, sizeof text, "%03d", value);
-        decimal = text;
-        std::snprintf(text, sizeof text, "%02X", value);
-        hex = text;
+        const FieldTexts shown = FieldTextsOf(value);
+        decimal = shown.decimal;
+        hex = shown.hex;
     }
 
     void ConvertFromDecimal()

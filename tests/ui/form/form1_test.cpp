@@ -1,3 +1,4 @@
+#include "field_texts.h"
 #include "form1.h"
 #include "recording_application.h"
 
@@ -12,6 +13,8 @@
 #include <vector>
 
 using namespace bitconv;
+using bitconv::testing::FieldTexts;
+using bitconv::testing::FieldTextsOf;
 using bitconv::testing::RecordingApplication;
 
 namespace {
@@ -301,12 +304,9 @@ TEST(FormHistory, UndoAndRedoOfTheValue)
             if (step.action == "undo" || step.action == "redo") {
                 EXPECT_EQ(result->outcome == ActionResult::Outcome::Nothing, step.nothing);
                 // Set as the decimal conversion sets them: both fields in full.
-                char dec[8], hex[8];
-                std::snprintf(dec, sizeof dec, "%03d", step.value);
-                std::snprintf(hex, sizeof hex, "%02X", step.value);
                 if (result->Changed()) {
-                    EXPECT_EQ(form.Edit1.Text(), dec);
-                    EXPECT_EQ(form.Edit2.Text(), hex);
+                    EXPECT_EQ(form.Edit1.Text(), FieldTextsOf(step.value).decimal);
+                    EXPECT_EQ(form.Edit2.Text(), FieldTextsOf(step.value).hex);
                 }
             }
         }
@@ -529,9 +529,8 @@ TEST(FormProperty, DecimalAndHexEntryAgreeOnEveryValue)
     for (std::int32_t value : values) {
         SCOPED_TRACE(value);
         const int low = value & 0xFF;
-        char dec[8], hex[8], typedHex[8];
-        std::snprintf(dec, sizeof dec, "%03d", low);
-        std::snprintf(hex, sizeof hex, "%02X", low);
+        const FieldTexts shown = FieldTextsOf(low);
+        char typedHex[8];
         std::snprintf(typedHex, sizeof typedHex, "%x", low);
 
         // Start from the complement so that every box changes.
@@ -548,8 +547,8 @@ TEST(FormProperty, DecimalAndHexEntryAgreeOnEveryValue)
                 form.Button4.Click();
             }
             EXPECT_EQ(form.Value(), low);
-            EXPECT_EQ(form.Edit1.Text(), dec);
-            EXPECT_EQ(form.Edit2.Text(), hex);
+            EXPECT_EQ(form.Edit1.Text(), shown.decimal);
+            EXPECT_EQ(form.Edit2.Text(), shown.hex);
             EXPECT_TRUE(app.messages.empty());
         }
     }
@@ -576,11 +575,8 @@ TEST_F(FormTest, EveryOperationThroughTheForm)
         form.ApplyOperation(operation);
         const int expected = Apply(operation, 177);
         EXPECT_EQ(form.Value(), expected) << OperationName(operation);
-        char dec[8], hex[8];
-        std::snprintf(dec, sizeof dec, "%03d", expected);
-        std::snprintf(hex, sizeof hex, "%02X", expected);
-        EXPECT_EQ(form.Edit1.Text(), dec) << OperationName(operation);
-        EXPECT_EQ(form.Edit2.Text(), hex) << OperationName(operation);
+        EXPECT_EQ(form.Edit1.Text(), FieldTextsOf(expected).decimal) << OperationName(operation);
+        EXPECT_EQ(form.Edit2.Text(), FieldTextsOf(expected).hex) << OperationName(operation);
     }
 }
 
