@@ -3,6 +3,7 @@
 #include "form1_window.h"
 #include "platform.h"
 #include "startup_guard.h"
+#include "stays_on_top.h"
 
 int main(int argc, char* argv[])
 {
@@ -21,7 +22,7 @@ int main(int argc, char* argv[])
     bitconv::TForm1 form(application);
     bitconv::TForm1Window window(form);
     application.SetMainWindow(&window);
-    bitconv::platform::WatchStaysOnTop(&window, [&window](bool above) { window.FollowStaysOnTop(above); });
+    bitconv::platform::WatchStaysOnTop(&window, [&window](bool above) { window.OnTop().FollowDesktop(above); });
     window.PlaceFrameExactlyBy([&window](QPoint place) { bitconv::platform::PlaceFrame(&window, place); });
     window.show();
     return application.exec();

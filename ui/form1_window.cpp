@@ -1,81 +1,29 @@
 #include "form1_window.h"
 
 #include "accessibility.h"
-#include "balloon.h"
 #include "byte_menu.h"
 #include "form_widgets.h"
 #include "number_field.h"
 #include "qt_text.h"
 #include "result_announcer.h"
-#include "stored_settings.h"
+#include "stays_on_top.h"
 #include "value_descriptions.h"
+#include "widgets_from_layout.h"
 #include "window_frame.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalBlocker>
-#include <QWindow>
-
-#include <utility>
 
 #include <algorithm>
+#include <utility>
 
 namespace bitconv {
-namespace {
-
-// The family the layout is designed in; Linux does not have it.
-constexpr std::string_view kLayoutFamily = "MS Sans Serif";
-
-QWidget* CreateWidget(const ControlLayout& c, QWidget* parent)
-{
-    switch (c.kind) {
-    case ControlKind::Label: return new QLabel(ToQString(c.text), parent);
-    case ControlKind::GroupBox: return new CaptionOnFrameGroupBox(ToQString(c.text), parent);
-    case ControlKind::CheckBox: return new WholeAreaCheckBox(ToQString(c.text), parent);
-    case ControlKind::Edit: {
-        // Empty: a text given to the constructor is laid out in the desktop's
-        // default font before the edit has its own. The window shows the
-        // form's text once the controls are made.
-        return new NumberField(c.maxLength, parent);
-    }
-    case ControlKind::Button: {
-        auto* button = new FocusRingButton(ToQString(c.text), parent);
-        // Enter on the focused button presses it, as Space does.
-        button->setAutoDefault(true);
-        return button;
-    }
-    }
-    return nullptr;
-}
-
-// Labels take the size of their text; a right-aligned one keeps its right edge.
-void SizeLabelToText(QLabel* label, const ControlLayout& c)
-{
-    label->adjustSize();
-    if (c.rightAligned) {
-        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        label->move(c.left + c.width - label->width(), c.top);
-    }
-}
-
-// The Qt font for a stored font (a negative height is a pixel height).
-QFont FontFromLayout(const FontLayout& font)
-{
-    // Named directly rather than through QFont::insertSubstitution, which
-    // costs a failed font lookup for every font the window uses.
-    QFont f(font.family == kLayoutFamily ? QString(TForm1Window::kSubstituteFamily) : ToQString(font.family));
-    f.setPixelSize(std::abs(font.height));
-    f.setBold(font.bold);
-    return f;
-}
-
-} // namespace
 
 TForm1Window::TForm1Window(TForm1& form, QWidget* parent)
     : QMainWindow(parent), form_(form), scrollArea_(new FocusScrollArea(this)), content_(new QWidget)
@@ -83,8 +31,6 @@ TForm1Window::TForm1Window(TForm1& form, QWidget* parent)
     // Before any control's accessible interface is made.
     InstallAccessibleInterfaces();
     announcer_ = new ResultAnnouncer(this);
-    notKept_ = new Balloon(this);
-    notKept_->setObjectName(QStringLiteral("settingNotKept"));
     const FormLayout& layout = Form1Layout();
 
     setObjectName(ToQString(layout.name));
@@ -112,8 +58,8 @@ TForm1Window::TForm1Window(TForm1& form, QWidget* parent)
     focusFollower_ =
         connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { ShowFocusWhole(now); });
 
-    if (OnTopUnavailable(QGuiApplication::platformName()).isEmpty() && StoredStaysOnTop())
-        setWindowFlag(Qt::WindowStaysOnTopHint);
+    stayOnTop_ =
+        new StaysOnTop(this, announcer_, [this] { return BelowNumberRows(Control(form_.Label1.Name())->x()); });
     PlaceAndSize();
 }
 
@@ -145,24 +91,11 @@ void TForm1Window::PlaceAndSize()
 // they go: by then there is no window to scroll them into view in.
 TForm1Window::~TForm1Window() { disconnect(focusFollower_); }
 
-// A widget for each control that shows; Label3 and Button3 never do, so they
-// are the form's state alone.
+// The widgets of the controls that show; Label3 and Button3 never do, so
+// they are the form's state alone.
 void TForm1Window::BuildControls()
 {
-    QRect needed;
-    for (const ControlLayout& c : Form1Layout().controls) {
-        if (!c.visible) continue;
-        QWidget* parent = c.parent.empty() ? content_ : widgets_.value(ToQString(c.parent));
-        QWidget* widget = CreateWidget(c, parent);
-        widget->setObjectName(ToQString(c.name));
-        widget->setGeometry(c.left, c.top, c.width, c.height);
-        if (c.font) widget->setFont(FontFromLayout(*c.font));
-        if (!c.accessibleName.empty()) widget->setAccessibleName(ToQString(c.accessibleName));
-        if (auto* label = qobject_cast<QLabel*>(widget)) SizeLabelToText(label, c);
-        widgets_.insert(widget->objectName(), widget);
-        if (c.parent.empty()) needed |= widget->geometry();
-    }
-    content_->setMinimumSize(needed.right() + 1, needed.bottom() + 1);
+    widgets_ = WidgetsFromLayout(Form1Layout(), content_);
     for (int bit = 0; bit < 8; ++bit) boxes_[bit] = static_cast<QCheckBox*>(Control(form_.Bit(bit).Name()));
     decimal_ = static_cast<NumberField*>(Control(form_.Edit1.Name()));
     hexadecimal_ = static_cast<NumberField*>(Control(form_.Edit2.Name()));
@@ -187,23 +120,7 @@ QPoint TForm1Window::BelowNumberRows(int x) const
 
 void TForm1Window::SetTabOrder()
 {
-    // Each parent orders its children by TabOrder; a container's place in
-    // the chain is taken by its children.
-    const auto children = [this](std::string_view parent) {
-        std::vector<const ControlLayout*> list;
-        for (const ControlLayout& c : Form1Layout().controls)
-            if (c.parent == parent && c.tabOrder >= 0 && Control(c.name)) list.push_back(&c);
-        std::stable_sort(list.begin(), list.end(), [](auto* a, auto* b) { return a->tabOrder < b->tabOrder; });
-        return list;
-    };
-    QList<QWidget*> chain;
-    for (const ControlLayout* c : children("")) {
-        if (c->kind == ControlKind::GroupBox) {
-            for (const ControlLayout* inner : children(c->name)) chain << Control(inner->name);
-        } else {
-            chain << Control(c->name);
-        }
-    }
+    const QList<QWidget*> chain = TabChain(Form1Layout(), widgets_);
     for (qsizetype i = 1; i < chain.size(); ++i) QWidget::setTabOrder(chain[i - 1], chain[i]);
     chain.constFirst()->setFocus(); // at start the focus is on the first stop
 }
@@ -213,12 +130,12 @@ void TForm1Window::ConnectUserActions()
     // toggled covers every change by the user: a click, Space, a screen
     // reader's action. The window's own writes are blocked.
     for (int bit = 0; bit < 8; ++bit)
-        connect(boxes_[bit], &QCheckBox::toggled, this, [this, bit] { Settle(form_.ToggleBit(bit)); });
+        connect(boxes_[bit], &QCheckBox::toggled, this, [this, bit] { ShowResult(form_.ToggleBit(bit)); });
     for (TControl* control : form_.Controls()) {
         auto* button = dynamic_cast<TButton*>(control);
         if (QWidget* widget = Control(control->Name()); button && widget) {
             connect(static_cast<QPushButton*>(widget), &QPushButton::clicked, this,
-                    [this, button] { Settle(form_.Press(*button)); });
+                    [this, button] { ShowResult(form_.Press(*button)); });
             widget->installEventFilter(this); // the undo keys, right after a press
         }
     }
@@ -229,7 +146,7 @@ void TForm1Window::ConnectUserActions()
             [this](const QString& t) { form_.Edit2.SetText(t.toStdString()); });
 }
 
-void TForm1Window::Settle(const ActionResult& result)
+void TForm1Window::ShowResult(const ActionResult& result)
 {
     ShowForm();
     DescribeValue();
@@ -314,11 +231,11 @@ bool TForm1Window::UndoKey(const QKeyEvent& key)
 {
     const auto modifiers = key.modifiers() & ~Qt::KeypadModifier;
     if (key.matches(QKeySequence::Undo)) {
-        Settle(form_.Undo());
+        ShowResult(form_.Undo());
         return true;
     }
     if (key.matches(QKeySequence::Redo) || (key.key() == Qt::Key_Y && modifiers == Qt::ControlModifier)) {
-        Settle(form_.Redo());
+        ShowResult(form_.Redo());
         return true;
     }
     return false;
@@ -355,62 +272,16 @@ void TForm1Window::ShowByteMenu(QPoint where)
     state.canUndo = form_.History().CanUndo();
     state.canRedo = form_.History().CanRedo();
     state.recent = form_.History().Recent(state.value);
-    state.onTop = StaysOnTop();
-    state.onTopUnavailable = OnTopUnavailable(QGuiApplication::platformName());
+    state.onTop = stayOnTop_->On();
+    state.onTopUnavailable = StaysOnTop::Unavailable(QGuiApplication::platformName());
     ByteMenu::Actions actions;
-    actions.undo = [this] { Settle(form_.Undo()); };
-    actions.redo = [this] { Settle(form_.Redo()); };
-    actions.apply = [this](ByteOperation operation) { Settle(form_.ApplyOperation(operation)); };
-    actions.paste = [this](const QString& text) { Settle(form_.PasteNumber(text.toStdString())); };
-    actions.choose = [this](int value) { Settle(form_.ChooseRecent(value)); };
-    actions.stayOnTop = [this](bool on) {
-        SetStaysOnTop(on);
-        KeepStaysOnTop(on);
-    };
+    actions.undo = [this] { ShowResult(form_.Undo()); };
+    actions.redo = [this] { ShowResult(form_.Redo()); };
+    actions.apply = [this](ByteOperation operation) { ShowResult(form_.ApplyOperation(operation)); };
+    actions.paste = [this](const QString& text) { ShowResult(form_.PasteNumber(text.toStdString())); };
+    actions.choose = [this](int value) { ShowResult(form_.ChooseRecent(value)); };
+    actions.stayOnTop = [this](bool on) { stayOnTop_->Choose(on); };
     (new ByteMenu(state, actions, this))->popup(where);
-}
-
-bool TForm1Window::StaysOnTop() const
-{
-    const QWindow* handle = windowHandle();
-    return (handle ? handle->flags() : windowFlags()).testFlag(Qt::WindowStaysOnTopHint);
-}
-
-// On the window's own handle once it is shown: the widget's flags would hide
-// the window to change.
-void TForm1Window::SetStaysOnTop(bool on)
-{
-    if (QWindow* handle = windowHandle())
-        handle->setFlag(Qt::WindowStaysOnTopHint, on);
-    else
-        setWindowFlag(Qt::WindowStaysOnTopHint, on);
-}
-
-void TForm1Window::FollowStaysOnTop(bool on)
-{
-    if (StaysOnTop() == on) return; // the echo of the window's own request
-    SetStaysOnTop(on);              // asks for the state the window already has
-    KeepStaysOnTop(on);
-}
-
-// Kept for the next start; where it cannot be, the user is told once a run,
-// on the screen and by a screen reader.
-void TForm1Window::KeepStaysOnTop(bool on)
-{
-    if (StoreStaysOnTop(on) || std::exchange(toldNotKept_, true)) return;
-    // One line: the gap it stands in is one line high. It may reach beyond
-    // the window's right edge, as a tooltip may.
-    const QString text = QStringLiteral("Nie można zapamiętać „Zawsze na wierzchu” na następne uruchomienie.");
-    notKept_->Show(text, BelowNumberRows(Control(form_.Label1.Name())->x()), font());
-    announcer_->Announce(text);
-}
-
-QString TForm1Window::OnTopUnavailable(const QString& platform)
-{
-    // A Wayland compositor, not the program, decides which window is above.
-    if (platform.startsWith(QLatin1String("wayland")))
-        return QStringLiteral("Wayland nie pozwala programowi trzymać okna na wierzchu");
-    return {};
 }
 
 // A control that takes the focus, by any means, is scrolled wholly into view;

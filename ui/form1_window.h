@@ -2,7 +2,8 @@
 // a TForm1 and feeds the user's actions on the value into it. The form's
 // state lives in the form; the window keeps only the widgets that show it.
 // What touches no value (copying, "Zawsze na wierzchu", moving the focus) is
-// the window's own.
+// the window's own. The widgets are made from the stored layout by
+// widgets_from_layout.h; "Zawsze na wierzchu" is stays_on_top.h.
 //
 // One way in, one way out: a widget's signal becomes one call on the form,
 // which returns what the action did; the window then shows the settled form
@@ -22,18 +23,13 @@ class QCheckBox;
 
 namespace bitconv {
 
-class Balloon;
 class FocusScrollArea;
 class NumberField;
 class ResultAnnouncer;
+class StaysOnTop;
 
 class TForm1Window : public QMainWindow {
 public:
-    // The family the layout's "MS Sans Serif" is drawn with, chosen for each
-    // system by the build (cmake/platform-*.cmake): within a few pixels of
-    // the stored text widths.
-    static constexpr const char* kSubstituteFamily = BITCONV_WINDOW_FONT_FAMILY;
-
     explicit TForm1Window(TForm1& form, QWidget* parent = nullptr);
     ~TForm1Window() override;
 
@@ -45,16 +41,8 @@ public:
     // window is framed and sized.
     void PlaceFrameExactlyBy(std::function<void(QPoint outerTopLeft)> place) { placeFrameExactly_ = std::move(place); }
 
-    // Whether the window stays above others.
-    bool StaysOnTop() const;
-    void SetStaysOnTop(bool on);
-    // The desktop put the window above the others, or took that away (its
-    // window menu, a pager): the item and the kept setting follow, so the
-    // next start matches what the user last saw.
-    void FollowStaysOnTop(bool on);
-    // Why a window cannot be kept on top on the named platform (Qt's
-    // platform name); empty where it can.
-    static QString OnTopUnavailable(const QString& platform);
+    // "Zawsze na wierzchu".
+    StaysOnTop& OnTop() const { return *stayOnTop_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -69,7 +57,6 @@ private:
     bool BitBoxKey(int bit, const QKeyEvent& key);
     bool UndoKey(const QKeyEvent& key);
     void ShowFocusWhole(QWidget* focus);
-    void KeepStaysOnTop(bool on);
     void PlaceAndSize();
     // On the screen, below the two number rows, from `x` in the window's
     // content: the gap above "Wyczyść" and "Zakończ", where a note covers
@@ -78,7 +65,7 @@ private:
 
     // After each user action: the form shown, the value described, the
     // result told.
-    void Settle(const ActionResult& result);
+    void ShowResult(const ActionResult& result);
     void ShowForm();
     void DescribeValue();
 
@@ -91,8 +78,7 @@ private:
     NumberField* decimal_ = nullptr;
     NumberField* hexadecimal_ = nullptr;
     QMetaObject::Connection focusFollower_;
-    Balloon* notKept_;
-    bool toldNotKept_ = false;
+    StaysOnTop* stayOnTop_;
     std::function<void(QPoint)> placeFrameExactly_;
 };
 

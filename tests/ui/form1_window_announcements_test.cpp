@@ -285,8 +285,8 @@ private slots:
         announcements = &heard_;
         choose();
         QCOMPARE(Describe(heard_), "said=" + told);
-        QVERIFY(f_.window->StaysOnTop());
-        auto* note = f_.window->findChild<QLabel*>("settingNotKept");
+        QVERIFY(f_.window->OnTop().On());
+        auto* note = f_.window->findChild<QLabel*>(StaysOnTop::kNoteObjectName);
         QVERIFY(note && note->isVisible());
         QCOMPARE(note->text(), told);
         // Below the number rows: it covers no control.

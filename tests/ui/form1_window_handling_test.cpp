@@ -700,11 +700,11 @@ private slots:
     // program do so, and is off, saying why, where it does not.
     void stayOnTop()
     {
-        QCOMPARE(TForm1Window::OnTopUnavailable("xcb"), QString());
-        QCOMPARE(TForm1Window::OnTopUnavailable("offscreen"), QString());
+        QCOMPARE(StaysOnTop::Unavailable("xcb"), QString());
+        QCOMPARE(StaysOnTop::Unavailable("offscreen"), QString());
         const QString why = "Wayland nie pozwala programowi trzymać okna na wierzchu";
-        QCOMPARE(TForm1Window::OnTopUnavailable("wayland"), why);
-        QCOMPARE(TForm1Window::OnTopUnavailable("wayland-egl"), why);
+        QCOMPARE(StaysOnTop::Unavailable("wayland"), why);
+        QCOMPARE(StaysOnTop::Unavailable("wayland-egl"), why);
 
         const auto item = [](QMenu* menu) {
             QAction* found = nullptr;
@@ -716,7 +716,7 @@ private slots:
         QVERIFY(menu && item(menu) && item(menu)->isCheckable() && item(menu)->isEnabled());
         QVERIFY(!item(menu)->isChecked());
         item(menu)->trigger();
-        QVERIFY(f_.window->StaysOnTop());
+        QVERIFY(f_.window->OnTop().On());
         menu = f_.OpenMenu(f_.window->Control("c0"), "Shift+F10");
         QVERIFY(item(menu)->isChecked());
         QVERIFY(f_.window->isVisible()); // the window was not hidden to change it

@@ -3,6 +3,7 @@
 
 #include "form1_window.h"
 #include "recording_application.h"
+#include "stays_on_top.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>

@@ -1,0 +1,107 @@
+#include "widgets_from_layout.h"
+
+#include "form_widgets.h"
+#include "number_field.h"
+#include "qt_text.h"
+
+#include <QLabel>
+#include <QRect>
+
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
+
+namespace bitconv {
+namespace {
+
+// The family the layout is designed in; Linux does not have it.
+constexpr std::string_view kLayoutFamily = "MS Sans Serif";
+// The family that draws it here, chosen for each system by the build
+// (cmake/platform-*.cmake): within a few pixels of the stored text widths.
+constexpr const char* kSubstituteFamily = BITCONV_WINDOW_FONT_FAMILY;
+
+QWidget* CreateWidget(const ControlLayout& c, QWidget* parent)
+{
+    switch (c.kind) {
+    case ControlKind::Label: return new QLabel(ToQString(c.text), parent);
+    case ControlKind::GroupBox: return new CaptionOnFrameGroupBox(ToQString(c.text), parent);
+    case ControlKind::CheckBox: return new WholeAreaCheckBox(ToQString(c.text), parent);
+    case ControlKind::Edit: {
+        // Empty: a text given to the constructor is laid out in the desktop's
+        // default font before the edit has its own. The window shows the
+        // form's text once the controls are made.
+        return new NumberField(c.maxLength, parent);
+    }
+    case ControlKind::Button: {
+        auto* button = new FocusRingButton(ToQString(c.text), parent);
+        // Enter on the focused button presses it, as Space does.
+        button->setAutoDefault(true);
+        return button;
+    }
+    }
+    return nullptr;
+}
+
+// Labels take the size of their text; a right-aligned one keeps its right edge.
+void SizeLabelToText(QLabel* label, const ControlLayout& c)
+{
+    label->adjustSize();
+    if (c.rightAligned) {
+        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        label->move(c.left + c.width - label->width(), c.top);
+    }
+}
+
+} // namespace
+
+QFont FontFromLayout(const FontLayout& font)
+{
+    // Named directly rather than through QFont::insertSubstitution, which
+    // costs a failed font lookup for every font the window uses.
+    QFont f(font.family == kLayoutFamily ? QString(kSubstituteFamily) : ToQString(font.family));
+    f.setPixelSize(std::abs(font.height));
+    f.setBold(font.bold);
+    return f;
+}
+
+QHash<QString, QWidget*> WidgetsFromLayout(const FormLayout& layout, QWidget* content)
+{
+    QHash<QString, QWidget*> widgets;
+    QRect needed;
+    for (const ControlLayout& c : layout.controls) {
+        if (!c.visible) continue;
+        QWidget* parent = c.parent.empty() ? content : widgets.value(ToQString(c.parent));
+        QWidget* widget = CreateWidget(c, parent);
+        widget->setObjectName(ToQString(c.name));
+        widget->setGeometry(c.left, c.top, c.width, c.height);
+        if (c.font) widget->setFont(FontFromLayout(*c.font));
+        if (!c.accessibleName.empty()) widget->setAccessibleName(ToQString(c.accessibleName));
+        if (auto* label = qobject_cast<QLabel*>(widget)) SizeLabelToText(label, c);
+        widgets.insert(widget->objectName(), widget);
+        if (c.parent.empty()) needed |= widget->geometry();
+    }
+    content->setMinimumSize(needed.right() + 1, needed.bottom() + 1);
+    return widgets;
+}
+
+QList<QWidget*> TabChain(const FormLayout& layout, const QHash<QString, QWidget*>& widgets)
+{
+    const auto children = [&](std::string_view parent) {
+        std::vector<const ControlLayout*> list;
+        for (const ControlLayout& c : layout.controls)
+            if (c.parent == parent && c.tabOrder >= 0 && widgets.contains(ToQString(c.name))) list.push_back(&c);
+        std::stable_sort(list.begin(), list.end(), [](auto* a, auto* b) { return a->tabOrder < b->tabOrder; });
+        return list;
+    };
+    QList<QWidget*> chain;
+    for (const ControlLayout* c : children("")) {
+        if (c->kind == ControlKind::GroupBox) {
+            for (const ControlLayout* inner : children(c->name)) chain << widgets.value(ToQString(inner->name));
+        } else {
+            chain << widgets.value(ToQString(c->name));
+        }
+    }
+    return chain;
+}
+
+} // namespace bitconv

@@ -1,0 +1,31 @@
+// The main window's widgets, made from the stored layout (form1_layout.h):
+// each visible control as the widget of its kind, at its place, with its
+// text and font, and the chain that Tab follows through them.
+#pragma once
+
+#include "form1_layout.h"
+
+#include <QFont>
+#include <QHash>
+#include <QList>
+#include <QString>
+
+class QWidget;
+
+namespace bitconv {
+
+// The Qt font of a stored font (a negative height is a pixel height), in the
+// family this system draws the layout's "MS Sans Serif" with.
+QFont FontFromLayout(const FontLayout& font);
+
+// A widget for each control that shows, made inside `content`, named by the
+// control, by name; Label3 and Button3 never show, so they have none.
+// `content` gets the size the controls need as its minimum.
+QHash<QString, QWidget*> WidgetsFromLayout(const FormLayout& layout, QWidget* content);
+
+// The widgets in the order Tab goes through them: each parent orders its
+// children by TabOrder, and a group box's place in the chain is taken by
+// the controls inside it.
+QList<QWidget*> TabChain(const FormLayout& layout, const QHash<QString, QWidget*>& widgets);
+
+} // namespace bitconv
