@@ -177,8 +177,9 @@ void PlaceFrame(QWidget* window, QPoint outerTopLeft)
     xcb_connection_t* connection = X11Connection();
     if (!connection) return;
     // The toolkit asks for static gravity, so the place asked for is the
-    // client area's, inside the frame; the frame's width is known in scaled
-    // pixels, each a whole number of the screen's own.
+    // client area's, inside the frame. Here, unlike in Qt's own move(), both
+    // the stored place and the frame's widths (_NET_FRAME_EXTENTS) are in the
+    // screen's own pixels, so no scale factor can round the result.
     const auto id = static_cast<xcb_window_t>(window->winId());
     const auto [left, top] = FrameExtents(connection, id);
     const uint32_t where[] = {static_cast<uint32_t>(outerTopLeft.x() + left),

@@ -10,9 +10,10 @@ namespace bitconv {
 // it, at once, as there is nothing to keep; while it runs, by ending the
 // loop as "Zakończ" does. SIGPIPE is ignored, so that a write to a closed
 // pipe (a terminal that went away) fails instead of killing the program.
-// Call in main before anything that can block (the session bus check, the
-// display connection), and after OpenClosedStandardStreams: its socket must
-// not take the place of a closed standard stream.
+// platform::PrepareStart calls it, before anything that can block (the
+// session bus check, the display connection) and after the closed standard
+// streams are opened on /dev/null: its socket must not take the place of a
+// closed standard stream.
 void InstallTerminationSignals();
 
 // From here on, a termination signal ends `application`'s loop once it runs.

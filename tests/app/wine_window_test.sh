@@ -3,8 +3,9 @@
 # with its caption and the stored layout's size, a click on a bit box
 # changes both fields, a text that is not a number shows the message box,
 # and "Zakończ" ends it with 0. Wine gives no accessibility bus, so the
-# controls are found at their stored places, and a field is read by copying
-# its text to the clipboard, which Wine shares with X11.
+# controls are found at their places in the stored layout (read from it by
+# layout_place.py), and a field is read by copying its text to the
+# clipboard, which Wine shares with X11.
 # Usage: wine_window_test.sh BITCONV.EXE RUN_IN_WINE
 set -euo pipefail
 
@@ -56,12 +57,13 @@ field() { # field LEFT TOP WIDTH HEIGHT: its text, copied
     done
     echo "$text"
 }
-decimal="120 56 33 24"
-hexadecimal="128 80 25 24"
+place() { "$(dirname "$0")/layout_place.py" "$1"; }
+decimal=$(place Edit1)
+hexadecimal=$(place Edit2)
 
-# Bit 0 (GroupBox8 at 176,8, its box at 4,15) and bit 7 (GroupBox1 at 8,8).
-click $((176 + 4)) $((8 + 15)) 17 17
-click $((8 + 4)) $((8 + 15)) 17 17
+# Bit 0 and bit 7.
+click $(place c0)
+click $(place c7)
 check "decimal after bits 0 and 7" "$(field $decimal)" "129"
 check "hexadecimal after bits 0 and 7" "$(field $hexadecimal)" "81"
 
@@ -69,7 +71,7 @@ check "hexadecimal after bits 0 and 7" "$(field $hexadecimal)" "81"
 click $decimal
 xdotool key ctrl+a
 xdotool type --delay 50 "abc"
-click 160 56 129 25 # "Przelicz z dziesiętnych"
+click $(place Button4) # "Przelicz z dziesiętnych"
 box=$(find_window "bitconv")
 echo "ok: the message box is shown"
 xdotool windowactivate --sync "$box" key Return >/dev/null 2>&1 || xdotool key Return
@@ -80,7 +82,7 @@ check "bits kept after the refusal (hexadecimal)" "$(field $hexadecimal)" "81"
 import -window root "$work/wine.png" 2>/dev/null && cp "$work/wine.png" "${BITCONV_WINE_SCREENSHOT:-/dev/null}" || true
 
 # "Zakończ" ends it with 0.
-click 216 128 75 25
+click $(place Button2)
 EXIT_SECONDS=30 wait_for_exit "$pid"
 check "exit code after Zakończ" "$exit_code" "0"
 echo "1 passed, 0 failed"
