@@ -2,11 +2,13 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QTimer>
 
 namespace bitconv {
 
 Balloon::Balloon(QWidget* parent)
-    : QLabel(parent, Qt::ToolTip | Qt::WindowTransparentForInput | Qt::WindowDoesNotAcceptFocus)
+    : QLabel(parent, Qt::ToolTip | Qt::WindowTransparentForInput | Qt::WindowDoesNotAcceptFocus),
+      timer_(new QTimer(this))
 {
     setAttribute(Qt::WA_ShowWithoutActivating);
     setForegroundRole(QPalette::ToolTipText);
@@ -14,8 +16,9 @@ Balloon::Balloon(QWidget* parent)
     setAutoFillBackground(true);
     setFrameShape(QFrame::Box);
     setMargin(2);
-    timer_.setSingleShot(true);
-    QObject::connect(&timer_, &QTimer::timeout, this, &QWidget::hide);
+    timer_->setObjectName(QString::fromLatin1(kTimerName));
+    timer_->setSingleShot(true);
+    QObject::connect(timer_, &QTimer::timeout, this, &QWidget::hide);
 }
 
 void Balloon::Show(const QString& text, QPoint at, const QFont& font)
@@ -24,7 +27,7 @@ void Balloon::Show(const QString& text, QPoint at, const QFont& font)
     setText(text);
     setGeometry(QRect(at, sizeHint()));
     show();
-    timer_.start(kShowMs);
+    timer_->start(kShowMs);
     qApp->installEventFilter(this);
 }
 
@@ -38,7 +41,7 @@ bool Balloon::eventFilter(QObject*, QEvent* event)
 void Balloon::hideEvent(QHideEvent* event)
 {
     qApp->removeEventFilter(this);
-    timer_.stop();
+    timer_->stop();
     QLabel::hideEvent(event);
 }
 

@@ -31,12 +31,20 @@ start() {
     xdotool windowactivate --sync "$win"
 }
 above() { xprop -id "$win" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE && echo above || echo normal; }
-expect_above() { # expect_above WHAT above|normal: within 5 s
+item() { # item [--read]: the menu item's state before it is pressed, or only read
+    /usr/bin/python3 "$here/toggle_on_top.py" "$@" "$(basename "$bitconv")"
+}
+# expect_above WHAT above|normal: the window manager's state, within 5 s; and
+# it holds: once the program has taken in every event up to then (its menu
+# read), its item agrees and the state is still the same.
+expect_above() {
     for _ in $(seq 50); do [ "$(above)" = "$2" ] && break; sleep 0.1; done
     check "$1" "$(above)" "$2"
+    check "$1: the item" "$(item --read)" "$([ "$2" = above ] && echo checked || echo "not checked")"
+    check "$1: still" "$(above)" "$2"
 }
 toggle() { # toggle WAS: presses the item, which was checked or not
-    check "the item before it is pressed" "$(/usr/bin/python3 "$here/toggle_on_top.py" "$(basename "$bitconv")")" "$1"
+    check "the item before it is pressed" "$(item)" "$1"
 }
 # What the program wrote on stderr. Qt 6.11's accessibility bridge (Debian
 # unstable) warns of its own when the accessibility registry asks it for a
@@ -58,6 +66,19 @@ expect_above "at the first start" normal
 toggle "not checked"
 expect_above "after 'Zawsze na wierzchu'" above
 check "what is kept" "$(grep StaysOnTop "$conf")" "StaysOnTop=true"
+# The message box for a number that is not one comes and goes with its own
+# window states: the main window's stay as they were.
+locate_controls "$(basename "$bitconv")"
+click_control Dziesiętnie
+xdotool key ctrl+a type abc
+click_control "Przelicz z dziesiętnych"
+box=$(find_window bitconv)
+xdotool windowactivate --sync "$box" key Return
+for _ in $(seq 50); do xdotool search --onlyvisible --name '^bitconv$' >/dev/null || break; sleep 0.1; done
+xdotool search --onlyvisible --name '^bitconv$' >/dev/null && fail "Enter did not close the message box"
+xdotool key shift+Tab shift+Tab shift+Tab shift+Tab # from the button back to bit 0, for the menu
+expect_above "after the message box" above
+check "what is kept after the message box" "$(grep StaysOnTop "$conf")" "StaysOnTop=true"
 stop "first start" ""
 
 # The next start, the same home: on top from the start; the item clears it.

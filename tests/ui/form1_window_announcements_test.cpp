@@ -266,15 +266,20 @@ private slots:
                                    "said=Wartość 128, szesnastkowo 80");
     }
 
-    // "Zawsze na wierzchu" where it cannot be kept for the next start (a
-    // folder stands where the settings file should be): the window says so
-    // once a run, on the screen below the number rows and to a screen
-    // reader, and still stays on top for this run.
+    // "Zawsze na wierzchu" where it cannot be kept for the next start: the
+    // window says so once a run, on the screen below the number rows and to
+    // a screen reader, and still stays on top for this run. The settings'
+    // folder is one where nothing can be written, not even by root (as on a
+    // read-only disk): reading it finds no file, and only the write itself
+    // fails.
     void settingNotKeptIsToldOnce()
     {
-        const QString file =
-            QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/bitconv/bitconv.conf";
-        QVERIFY(QDir().mkpath(file));
+        const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+        QVERIFY(QDir().mkpath(config));
+        const QString folder = config + "/bitconv";
+        QFile::remove(folder); // a link an earlier run left
+        QDir(folder).removeRecursively();
+        QVERIFY(QFile::link("/proc/self", folder));
         const auto choose = [this] {
             QMenu* menu = f_.OpenMenu(f_.window->Control("c0"), "Shift+F10");
             QVERIFY(menu);
@@ -289,6 +294,8 @@ private slots:
         auto* note = f_.window->findChild<QLabel*>(StaysOnTop::kNoteObjectName);
         QVERIFY(note && note->isVisible());
         QCOMPARE(note->text(), told);
+        QCOMPARE(note->size(), note->sizeHint()); // whole
+        QVERIFY(note->contentsRect().width() >= note->fontMetrics().horizontalAdvance(told));
         // Below the number rows: it covers no control.
         const QRect shown(note->pos(), note->size());
         for (QWidget* control : f_.window->findChildren<QWidget*>())
@@ -302,7 +309,7 @@ private slots:
         announcements = nullptr;
         QCOMPARE(Describe(heard_), "");
         QVERIFY(!note->isVisible());
-        QDir(file).removeRecursively();
+        QVERIFY(QFile::remove(folder));
     }
 
     // Typing changes only the field's text: its description follows the

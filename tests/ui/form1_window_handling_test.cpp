@@ -1,6 +1,7 @@
 // The window in the hand: the fields edit as every text field does, the
 // focused control is always in view, and a box ticks wherever it is clicked.
 // Runs offscreen.
+#include "balloon.h"
 #include "byte_menu.h"
 #include "number_field.h"
 #include "widget_input.h"
@@ -18,6 +19,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTimer>
 
 #include <map>
 
@@ -25,6 +27,14 @@ using namespace bitconv;
 using bitconv::testing::WindowFixture;
 
 namespace {
+
+// Stops a balloon's own time, so that only the step a test judges can end it.
+void StopTimeOf(const QWidget* balloon)
+{
+    auto* timer = balloon->findChild<QTimer*>(Balloon::kTimerName);
+    QVERIFY(timer);
+    timer->stop();
+}
 
 // The rectangle of `widget` in the scroll area's viewport.
 QRect InViewport(QWidget* widget, QScrollArea* area)
@@ -301,8 +311,11 @@ private slots:
         edit->setFocus(Qt::TabFocusReason);
         QApplication::clipboard()->setText(pasted);
         QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
-        const QWidget* hint = edit->VisibleHint();
+        const auto* hint = qobject_cast<const QLabel*>(edit->VisibleHint());
         QVERIFY(hint);
+        // The first refusal of the field's shows whole.
+        QCOMPARE(hint->size(), hint->sizeHint());
+        QVERIFY(hint->contentsRect().width() >= hint->fontMetrics().horizontalAdvance(hint->text()));
         // A tooltip window has no frame of the window manager's: its place is its geometry.
         const QRect place = hint->geometry();
         const auto global = [](const QWidget* w) { return QRect(w->mapToGlobal(QPoint(0, 0)), w->size()); };
@@ -341,6 +354,7 @@ private slots:
         QApplication::clipboard()->setText("1234");
         QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
         QTRY_VERIFY(edit->VisibleHint() && edit->VisibleHint()->windowHandle()->isExposed());
+        StopTimeOf(edit->VisibleHint()); // only the click may end it
         QWidget* target = f_.window->Control(aimed.toStdString());
         // As the X server routes a click: to whatever window is on top there.
         const QPoint at = target->mapToGlobal(target->rect().center());
@@ -349,8 +363,31 @@ private slots:
                  0);
         QTRY_COMPARE(QApplication::focusWidget(), target);
         QCOMPARE(QProcess::execute("xdotool", {"mouseup", "1"}), 0);
-        QTRY_VERIFY(!edit->VisibleHint());
+        QVERIFY(!edit->VisibleHint()); // the press that moved the focus ended it
         QCOMPARE(QApplication::activeWindow(), f_.window.get());
+    }
+
+    // On a real X server, with a window manager: the hint goes when the
+    // user turns to another program, where it would stand over that one.
+    void hintGoesWhenAnotherProgramIsActivated()
+    {
+        if (QGuiApplication::platformName() != "xcb") QSKIP("needs a real X server");
+        auto* edit = dynamic_cast<NumberField*>(f_.window->Control("Edit1"));
+        edit->setFocus(Qt::TabFocusReason);
+        QApplication::clipboard()->setText("1234");
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        QTRY_VERIFY(edit->VisibleHint() && edit->VisibleHint()->windowHandle()->isExposed());
+        StopTimeOf(edit->VisibleHint()); // only the other program may end it
+        QProcess other;
+        other.start("xmessage", {"-name", "bitconv-test-other", "another program"});
+        QVERIFY(other.waitForStarted());
+        QCOMPARE(QProcess::execute("xdotool", {"search", "--sync", "--onlyvisible", "--classname", "bitconv-test-other",
+                                               "windowactivate", "--sync"}),
+                 0);
+        QTRY_VERIFY(!QApplication::activeWindow());
+        QVERIFY(!edit->VisibleHint());
+        other.kill();
+        other.waitForFinished();
     }
 
     // Typing stops at the limit, silently, as in any field.
