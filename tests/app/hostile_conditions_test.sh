@@ -3,8 +3,9 @@
 # bus that does not answer, a display that does not answer, a storm of
 # termination signals, closed standard streams, a closed stderr pipe, a
 # nonsense scale factor, no thread to be had, and a signal while the message
-# box is open. Each case checks the exit code, that the program ended within
-# a bound, and what it wrote to stderr.
+# box is open. Each case checks the exit code, what the program did before
+# it ended, and what it wrote to stderr. Bounds of time only end a program
+# that would wait for good; none judges how soon it ended.
 # Usage: hostile_conditions_test.sh BITCONV
 set -euo pipefail
 
@@ -16,13 +17,12 @@ own_session_bus=1
 
 now_ms() { echo $(($(date +%s%N) / 1000000)); }
 
-# runs ENV... : the program without a display, within 5 s, one line said
+# runs ENV... : the program without a display ends by itself with 1, one
+# line said (a program that waited for good would be killed, with 137).
 no_display() {
-    local rc=0 started
-    started=$(now_ms)
+    local rc=0
     env -u DISPLAY -u WAYLAND_DISPLAY "$@" timeout -s KILL 10 "$bitconv" 2>"$work/err" || rc=$?
     check "exit code with $*" "$rc" 1
-    [ $(($(now_ms) - started)) -le 5000 ] || fail "took $(($(now_ms) - started)) ms"
     check "stderr lines with $*" "$(wc -l <"$work/err")" 1
     grep -q '^bitconv: nie można otworzyć ekranu: ' "$work/err" || fail "stderr: $(cat "$work/err")"
     echo "ok: $(cat "$work/err")"
@@ -95,11 +95,11 @@ for address in "unix:path=$work/bus" "unix:path=$escaped_dir%2fbus" "unix:abstra
     if grep -q 'szyna sesji' "$work/err"; then fail "the wait for the bus ran its course first"; fi
 
     start DBUS_SESSION_BUS_ADDRESS="$address"
-    FIND_WINDOW_SECONDS=5 find_window "Przeliczanie bitów" >/dev/null
-    # After waiting its second for the bus (and not for good: find_window waits 5 s).
-    took=$(($(now_ms) - started))
-    [ "$took" -ge 900 ] || fail "window after $took ms with a frozen bus at $address"
-    echo "ok: window after $took ms with a frozen bus at $address"
+    FIND_WINDOW_SECONDS=10 find_window "Przeliczanie bitów" >/dev/null
+    # Only after the wait for the bus had run its course and said so (and
+    # not for good: find_window gives up after 10 s).
+    grep -q 'szyna sesji' "$work/err" || fail "the window showed before the wait for the bus at $address was over"
+    echo "ok: window after the wait for a frozen bus at $address ($(($(now_ms) - started)) ms)"
     kill -TERM "$pid"
     ends_with 0 "a frozen session bus at $address"
     stderr_is "bitconv: szyna sesji D-Bus nie odpowiada; działam bez niej"
@@ -139,9 +139,14 @@ env -u XDG_RUNTIME_DIR QT_SCALE_FACTOR=abc sh -c 'exec "$1" <&- >&- 2>&-' sh "$b
 pid=$!
 pids+=($pid)
 win=$(find_window "Przeliczanie bitów")
-# Still there, and still taking input from the display: Space ticks bit 7.
+# Still there, and still taking input from the display: Space ticks bit 7,
+# and the byte menu's "Kopiuj" (its letter k) copies 128.
+printf '' | xclip -selection clipboard
 xdotool windowfocus --sync "$win" key space
-for _ in $(seq 50); do [ "$(xdotool search --onlyvisible --name '^Przeliczanie bitów$' | wc -l)" = 1 ] && break; sleep 0.1; done
+open_byte_menu
+xdotool key k
+for _ in $(seq 50); do [ "$(xclip -o -selection clipboard 2>/dev/null)" = 128 ] && break; sleep 0.1; done
+check "copied after Space on bit 7, started with its streams closed" "$(xclip -o -selection clipboard 2>/dev/null)" 128
 kill -0 "$pid" 2>/dev/null || fail "started with its streams closed, it ended by itself"
 kill -TERM "$pid"
 ends_with 0 "standard streams closed"

@@ -13,6 +13,9 @@ start_x wm
 start_accessibility
 
 prop() { xprop -id "$1" "$2" | sed -E 's/^[^=]*= //'; }
+# A text property as its type and its text, as a taskbar decodes it:
+# 'WM_ICON_NAME(STRING) = "bitconv"'.
+typed_prop() { LC_ALL=C.UTF-8 xprop -id "$1" "$2"; }
 
 # The client area's place, and the frame the window manager put around it.
 client_geometry() {
@@ -27,7 +30,8 @@ pids+=($pid)
 win=$(find_window "Przeliczanie bitów")
 check "caption" "$(prop "$win" _NET_WM_NAME)" '"Przeliczanie bitów"'
 check "icon name (taskbar title)" "$(prop "$win" _NET_WM_ICON_NAME)" '"bitconv"'
-check "ICCCM icon name" "$(prop "$win" WM_ICON_NAME)" '"bitconv"'
+# ICCCM's WM_ICON_NAME is Latin-1 (STRING) where the name fits in it.
+check "ICCCM icon name" "$(typed_prop "$win" WM_ICON_NAME)" 'WM_ICON_NAME(STRING) = "bitconv"'
 check "class hint" "$(prop "$win" WM_CLASS)" '"bitconv", "bitconv"'
 icons=$(xprop -id "$win" _NET_WM_ICON) # read whole: grep -q would end xprop early, failing the pipe
 for size in 16 32 48 64; do
@@ -91,9 +95,22 @@ pid=$!
 pids+=($pid)
 win=$(find_window "Przeliczanie bitów")
 check "renamed copy's icon name" "$(prop "$win" _NET_WM_ICON_NAME)" '"Konwerter"'
-check "renamed copy's ICCCM icon name" "$(prop "$win" WM_ICON_NAME)" '"Konwerter"'
+check "renamed copy's ICCCM icon name" "$(typed_prop "$win" WM_ICON_NAME)" 'WM_ICON_NAME(STRING) = "Konwerter"'
 locate_controls Konwerter
 click_control "Zakończ"
 wait_for_exit "$pid"
 check "exit code after Zakończ" "$exit_code" "0"
+
+# 3. A copy whose name Latin-1 cannot hold: the ICCCM icon name in UTF-8,
+# typed as such, so that a taskbar reads "Łódź", not a garbled one.
+cp "$bitconv" "$work/ŁÓDŹ"
+"$work/ŁÓDŹ" >"$work/run3.log" 2>&1 &
+pid=$!
+pids+=($pid)
+win=$(find_window "Przeliczanie bitów")
+check "Polish copy's icon name" "$(prop "$win" _NET_WM_ICON_NAME)" '"Łódź"'
+check "Polish copy's ICCCM icon name" "$(typed_prop "$win" WM_ICON_NAME)" 'WM_ICON_NAME(UTF8_STRING) = "Łódź"'
+kill -TERM "$pid"
+wait_for_exit "$pid"
+check "exit code after SIGTERM" "$exit_code" "0"
 echo "1 passed, 0 failed"

@@ -32,4 +32,17 @@ for dpi in 120 144 192; do
     pids=()
     unset DISPLAY
 done
+
+# With no window manager nothing frames the window, and the place the
+# program first asks for is the last word: at 192 dpi (scale 2) its 106,177
+# is asked for in scaled pixels, as 53,89, within a pixel of it.
+start_x
+xprop -root -f RESOURCE_MANAGER 8s -set RESOURCE_MANAGER "Xft.dpi:	192"
+DBUS_SESSION_BUS_ADDRESS=disabled: "$bitconv" >"$work/bitconv.log" 2>&1 &
+pids+=($!)
+win=$(find_window "Przeliczanie bitów")
+read -r x y <<<"$(xwininfo -id "$win" | awk '/Absolute upper-left X/{x=$NF} /Absolute upper-left Y/{y=$NF} END{print x, y}')"
+[ "$x" -ge 105 ] && [ "$x" -le 107 ] && [ "$y" -ge 176 ] && [ "$y" -le 178 ] ||
+    fail "with no window manager at 192 dpi the window opened at $x,$y, not within a pixel of 106,177"
+echo "ok: with no window manager at 192 dpi the window opened at $x,$y"
 echo "1 passed, 0 failed"
