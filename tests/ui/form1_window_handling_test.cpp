@@ -42,6 +42,18 @@ QRect InViewport(QWidget* widget, QScrollArea* area)
     return QRect(widget->mapTo(area->viewport(), QPoint(0, 0)), widget->size());
 }
 
+// A menu item's text as the menu draws it: "&&" is an "&", and any other "&"
+// only underlines the letter after it.
+QString AsDrawn(const QString& text)
+{
+    QString drawn;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == u'&' && i + 1 < text.size()) ++i;
+        drawn += text[i];
+    }
+    return drawn;
+}
+
 QString ToString(const QRect& r) { return QString("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()); }
 
 // Whether `control` lies wholly in `view`; a control wider than the view is
@@ -677,7 +689,8 @@ private slots:
         QMenu* menu = f_.OpenMenu(f_.window->Control("c3"), "right click");
         QVERIFY(menu);
         QAction* action = menu->actions().value(7);
-        // As shown and said: an unescaped "&" would mark a shortcut letter and vanish.
+        // As drawn and as said: an unescaped "&" would mark a shortcut letter and vanish.
+        QCOMPARE(AsDrawn(action->text()), item);
         QCOMPARE(QAccessible::queryAccessibleInterface(menu)->child(7)->text(QAccessible::Name), item);
         QCOMPARE(action->isEnabled(), !copied.isEmpty());
         QCOMPARE(action->toolTip() == why, !why.isEmpty()); // Qt makes a tooltip of the text when none is set
