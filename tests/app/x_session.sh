@@ -179,18 +179,23 @@ expect_field() { # expect_field APP NAME TEXT
     check "$2" "$text" "$3"
 }
 
-# Opens the byte menu of the running bitconv by Shift+F10 on its focused bit
-# box, as a keyboard sends it (xdotool cannot: see byte_menu_test.py), and
-# waits up to 10 s for it to show: a window of the program's own that no
-# window manager frames. Its items are then chosen by their letters.
-open_byte_menu() {
+# Waits up to 10 s for a menu of the running bitconv to show: a window of
+# the program's own that no window manager frames.
+wait_for_menu() {
     local id
-    xte "keydown Shift_L" "key F10" "keyup Shift_L"
     for _ in $(seq 100); do
         for id in $(xdotool search --onlyvisible --class bitconv 2>/dev/null); do
             xwininfo -id "$id" 2>/dev/null | grep -q 'Override Redirect State: yes' && return 0
         done
         sleep 0.1
     done
-    fail "no byte menu after Shift+F10"
+    fail "no menu of the program's showed"
+}
+
+# Opens the byte menu of the running bitconv by Shift+F10 on its focused bit
+# box, as a keyboard sends it (xdotool cannot: see byte_menu_test.py), and
+# waits for it. Its items are then chosen by their letters.
+open_byte_menu() {
+    xte "keydown Shift_L" "key F10" "keyup Shift_L"
+    wait_for_menu
 }
