@@ -3,20 +3,57 @@
 #include "application_title.h"
 #include "message_box.h"
 #include "platform.h"
+#include "window_icon.h"
 
 #include <QEvent>
-#include <QIcon>
-#include <QImage>
 #include <QLibraryInfo>
-#include <QPixmap>
 #include <QTranslator>
+#include <QWindow>
 
-#include "icons/bitconv-16.xpm"
-#include "icons/bitconv-32.xpm"
-#include "icons/bitconv-48.xpm"
-#include "icons/bitconv-64.xpm"
+#include <functional>
+#include <utility>
 
 namespace bitconv {
+namespace {
+
+// Runs `then` once, after the window's first paint has reached the screen:
+// Qt paints and flushes a window while it handles the window's first
+// exposure, and `then` is queued behind that.
+class AfterFirstExposure : public QObject {
+public:
+    AfterFirstExposure(QWindow* window, std::function<void()> then) : QObject(window), then_(std::move(then))
+    {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed()) {
+            watched->removeEventFilter(this);
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    then_();
+                    deleteLater();
+                },
+                Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> then_;
+};
+
+void AfterFirstPaint(QWidget* window, std::function<void()> then)
+{
+    window->winId(); // its native window, which is exposed
+    new AfterFirstExposure(window->windowHandle(), std::move(then));
+}
+
+} // namespace
+
 TApplication::TApplication(int& argc, char** argv)
     : QApplication(argc, argv), title_(ApplicationTitle(QString::fromLocal8Bit(argv[0])))
 {
@@ -24,13 +61,6 @@ TApplication::TApplication(int& argc, char** argv)
     // The X11 class hint is read when the first window is made: its instance
     // name is the title, and its class the application name.
     qputenv("RESOURCE_NAME", title_.toLocal8Bit());
-    // Read from the built-in XPM data: a picture file would make Qt load
-    // every image format plugin to find one that reads it. One image for
-    // each size a title bar or taskbar asks for at the usual scales.
-    QIcon icon;
-    for (const char* const* image : {bitconv_16_xpm, bitconv_32_xpm, bitconv_48_xpm, bitconv_64_xpm})
-        icon.addPixmap(QPixmap::fromImage(QImage(image)));
-    setWindowIcon(icon);
     // Ties the windows to the installed desktop entry (the Wayland app id).
     setDesktopFileName(QStringLiteral(BITCONV_APP_ID));
     LoadToolkitTexts();
@@ -55,6 +85,12 @@ void TApplication::SetMainWindow(QWidget* window)
     mainWindow_ = window;
     window->setWindowIconText(title_);
     platform::SetIconName(window, title_);
+    // The icon is for the taskbar and the title bar, not for the window's
+    // content: it comes once the window has first been drawn, which it then
+    // does not hold up. Its pixels are built into the program: a picture
+    // file would make Qt load every image format plugin to find one that
+    // reads it.
+    AfterFirstPaint(window, [this] { setWindowIcon(WindowIcon()); });
 }
 
 void TApplication::ShowMessage(const std::string& text)

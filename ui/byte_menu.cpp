@@ -66,58 +66,59 @@ void ShowKey(QAction* action, const QList<QKeySequence>& keys)
 
 } // namespace
 
-ByteMenu::ByteMenu(const State& state, Actions actions, QWidget* parent) : QMenu(parent)
+QMenu* NewByteMenu(const ByteMenuState& state, ByteMenuActions actions, QWidget* parent)
 {
-    setAttribute(Qt::WA_DeleteOnClose);
-    setFont(parent->window()->font()); // a menu is a window of its own: it would take the toolkit's
-    setToolTipsVisible(true);
+    auto* menu = new QMenu(parent);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->setFont(parent->window()->font()); // a menu is a window of its own: it would take the toolkit's
+    menu->setToolTipsVisible(true);
 
     // Accelerators: C P, K X B M N, O L R E A Z D, W T, S.
-    QAction* undo = addAction(ToolkitText("&Undo", "&Cofnij"), this, actions.undo);
+    QAction* undo = menu->addAction(ToolkitText("&Undo", "&Cofnij"), menu, actions.undo);
     undo->setEnabled(state.canUndo);
     ShowKey(undo, {QKeySequence(Qt::CTRL | Qt::Key_Z)});
-    QAction* redo = addAction(ToolkitText("&Redo", "&Przywróć"), this, actions.redo);
+    QAction* redo = menu->addAction(ToolkitText("&Redo", "&Przywróć"), menu, actions.redo);
     redo->setEnabled(state.canRedo);
     ShowKey(redo, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
-    addSeparator();
+    menu->addSeparator();
 
     // Decimal, hexadecimal, binary: "Kopiuj 177", "Kopiuj 0xB1", "Kopiuj 0b…".
     const std::array<QChar, 3> copyLetters = {u'k', u'x', u'b'};
     for (std::size_t i = 0; const std::string& form : CopyTexts(state.value)) {
         const QString text = ToQString(form);
-        addAction(ItemText(QStringLiteral("Kopiuj ") + text, copyLetters.at(i++)), this, [text] { Copy(text); });
+        menu->addAction(ItemText(QStringLiteral("Kopiuj ") + text, copyLetters.at(i++)), menu, [text] { Copy(text); });
     }
     const QString signedText = ToQString(SignedText(state.value));
-    addAction(ItemText(QStringLiteral("Kopiuj ze znakiem ") + signedText, u'm'), this,
-              [signedText] { Copy(signedText); });
+    menu->addAction(ItemText(QStringLiteral("Kopiuj ze znakiem ") + signedText, u'm'), menu,
+                    [signedText] { Copy(signedText); });
     if (const std::optional<char> character = PrintableCharacter(state.value)) {
         const QString text(QChar::fromLatin1(*character));
-        addAction(ItemText(QStringLiteral("Kopiuj znak '%1'").arg(text), u'n'), this, [text] { Copy(text); });
+        menu->addAction(ItemText(QStringLiteral("Kopiuj znak '%1'").arg(text), u'n'), menu, [text] { Copy(text); });
     } else {
         // Qt gives a menu item no description of its own: the name says it too.
-        QAction* none = addAction(ItemText(QStringLiteral("Kopiuj znak (brak drukowalnego)"), u'n'));
+        QAction* none = menu->addAction(ItemText(QStringLiteral("Kopiuj znak (brak drukowalnego)"), u'n'));
         none->setEnabled(false);
         none->setToolTip(ToQString(NoCharacterText(state.value)));
     }
-    addSeparator();
+    menu->addSeparator();
 
     for (const ByteOperation operation : kByteOperations)
-        addAction(ItemText(ToQString(OperationName(operation)), OperationLetter(operation)), this,
-                  [apply = actions.apply, operation] { apply(operation); });
-    addSeparator();
+        menu->addAction(ItemText(ToQString(OperationName(operation)), OperationLetter(operation)), menu,
+                        [apply = actions.apply, operation] { apply(operation); });
+    menu->addSeparator();
 
     const QMimeData* clipboard = QGuiApplication::clipboard()->mimeData();
-    QAction* paste = addAction(ItemText(QStringLiteral("Wklej liczbę"), u'w'), this,
-                               [paste = actions.paste] { paste(QGuiApplication::clipboard()->text()); });
+    QAction* paste = menu->addAction(ItemText(QStringLiteral("Wklej liczbę"), u'w'), menu,
+                                     [paste = actions.paste] { paste(QGuiApplication::clipboard()->text()); });
     paste->setEnabled(clipboard && clipboard->hasText() && !clipboard->text().trimmed().isEmpty());
-    QMenu* recent = addMenu(ItemText(QStringLiteral("Ostatnie wartości"), u't'));
-    recent->setFont(font());
+    QMenu* recent = menu->addMenu(ItemText(QStringLiteral("Ostatnie wartości"), u't'));
+    recent->setFont(menu->font());
     for (const int value : state.recent)
-        recent->addAction(ToQString(RecentValueText(value)), this, [choose = actions.choose, value] { choose(value); });
+        recent->addAction(ToQString(RecentValueText(value)), menu, [choose = actions.choose, value] { choose(value); });
     recent->setEnabled(!state.recent.empty());
-    addSeparator();
+    menu->addSeparator();
 
-    QAction* onTop = addAction(ItemText(QStringLiteral("Zawsze na wierzchu"), u's'), this, actions.stayOnTop);
+    QAction* onTop = menu->addAction(ItemText(QStringLiteral("Zawsze na wierzchu"), u's'), menu, actions.stayOnTop);
     onTop->setCheckable(true);
     onTop->setChecked(state.onTop);
     if (!state.onTopUnavailable.isEmpty()) {
@@ -127,7 +128,8 @@ ByteMenu::ByteMenu(const State& state, Actions actions, QWidget* parent) : QMenu
 
     // Closed by any item, also one pressed through a screen reader's action,
     // which Qt would leave open.
-    connect(this, &QMenu::triggered, this, &QMenu::close);
+    QObject::connect(menu, &QMenu::triggered, menu, &QMenu::close);
+    return menu;
 }
 
 } // namespace bitconv

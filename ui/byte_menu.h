@@ -12,32 +12,32 @@
 
 namespace bitconv {
 
-class ByteMenu : public QMenu {
-public:
-    // What the menu shows.
-    struct State {
-        int value = 0;
-        bool canUndo = false, canRedo = false;
-        std::vector<int> recent; // newest first
-        bool onTop = false;
-        QString onTopUnavailable; // why the window cannot stay on top; empty where it can
-    };
-    // What its items do.
-    struct Actions {
-        std::function<void()> undo, redo;
-        std::function<void(ByteOperation)> apply;
-        std::function<void(const QString& text)> paste; // the clipboard's text
-        std::function<void(int value)> choose;          // a recent value
-        std::function<void(bool on)> stayOnTop;
-    };
-
-    // The items, in their groups: "Cofnij", "Przywróć"; "Kopiuj 177",
-    // "Kopiuj 0xB1", "Kopiuj 0b10110001", "Kopiuj ze znakiem -79",
-    // "Kopiuj znak 'A'"; the operations; "Wklej liczbę" (off while the
-    // clipboard holds no text, or blanks only), "Ostatnie wartości";
-    // "Zawsze na wierzchu".
-    // An item with nothing to do is off. Each has its own accelerator letter.
-    ByteMenu(const State& state, Actions actions, QWidget* parent);
+// What the byte menu shows.
+struct ByteMenuState {
+    int value = 0;
+    bool canUndo = false, canRedo = false;
+    std::vector<int> recent; // newest first
+    bool onTop = false;
+    QString onTopUnavailable; // why the window cannot stay on top; empty where it can
 };
+
+// What its items do.
+struct ByteMenuActions {
+    std::function<void()> undo, redo;
+    std::function<void(ByteOperation)> apply;
+    std::function<void(const QString& text)> paste; // the clipboard's text
+    std::function<void(int value)> choose;          // a recent value
+    std::function<void(bool on)> stayOnTop;
+};
+
+// The menu, which deletes itself once closed. Its items, in their groups:
+// "Cofnij", "Przywróć"; "Kopiuj 177", "Kopiuj 0xB1", "Kopiuj 0b10110001",
+// "Kopiuj ze znakiem -79", "Kopiuj znak 'A'"; the operations; "Wklej liczbę"
+// (off while the clipboard holds no text, or blanks only), "Ostatnie
+// wartości"; "Zawsze na wierzchu". An item with nothing to do is off. Each
+// has its own accelerator letter. A plain QMenu, not a class of its own:
+// each class derived from a Qt widget costs the program's start a few
+// hundred symbol lookups, for its table of virtual functions.
+QMenu* NewByteMenu(const ByteMenuState& state, ByteMenuActions actions, QWidget* parent);
 
 } // namespace bitconv

@@ -26,11 +26,10 @@
 namespace bitconv {
 
 TForm1Window::TForm1Window(TForm1& form, QWidget* parent)
-    : QMainWindow(parent), form_(form), scrollArea_(new FocusScrollArea(this)), content_(new QWidget)
+    : QMainWindow(parent), form_(form), content_(new QWidget), announcer_(this)
 {
     // Before any control's accessible interface is made.
     InstallAccessibleInterfaces();
-    announcer_ = new ResultAnnouncer(this);
     const FormLayout& layout = Form1Layout();
 
     setObjectName(ToQString(layout.name));
@@ -38,14 +37,10 @@ TForm1Window::TForm1Window(TForm1& form, QWidget* parent)
     setFont(FontFromLayout(layout.font));
     setBackgroundRole(QPalette::Button); // the colour of button faces
 
-    // The controls keep their places; a window smaller than them scrolls.
-    scrollArea_->setFrameShape(QFrame::NoFrame);
-    scrollArea_->setFocusPolicy(Qt::NoFocus);
-    scrollArea_->setWidgetResizable(true);
-    scrollArea_->setBackgroundRole(QPalette::Button);
+    // The controls keep their places; a window smaller than them scrolls
+    // (resizeEvent).
     content_->setBackgroundRole(QPalette::Button);
-    scrollArea_->setWidget(content_);
-    setCentralWidget(scrollArea_); // a main window: screen readers announce it as one
+    setCentralWidget(content_); // a main window: screen readers announce it as one
 
     BuildControls();
     ShowForm();
@@ -78,13 +73,39 @@ void TForm1Window::PlaceAndSize()
     resize(layout.width, layout.height);
     WhenFramed(this, [this](QMargins frame) {
         const FormLayout& layout = Form1Layout();
-        const QSize needed = content_->minimumSize();
+        const QSize needed = needed_;
         resize(std::max(layout.width - frame.left() - frame.right(), needed.width()),
                std::max(layout.height - frame.top() - frame.bottom(), needed.height()));
         // After the resize, which asks for the window's place again in
         // scaled pixels: the exact place is the last word.
         if (placeFrameExactly_) placeFrameExactly_(QPoint(layout.left, layout.top));
     });
+}
+
+// Made smaller than its controls, the window scrolls them, and does from then
+// on: the scroll area is made the first time, as most windows never need
+// one. The focus stays where it was, scrolled into view.
+void TForm1Window::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    if (scrollArea_ || (width() >= needed_.width() && height() >= needed_.height())) return;
+    QWidget* focus = QApplication::focusWidget();
+    scrollArea_ = new FocusScrollArea(this);
+    scrollArea_->setFrameShape(QFrame::NoFrame);
+    scrollArea_->setFocusPolicy(Qt::NoFocus);
+    scrollArea_->setWidgetResizable(true);
+    scrollArea_->setBackgroundRole(QPalette::Button);
+    content_->setMinimumSize(needed_);
+    scrollArea_->setWidget(takeCentralWidget());
+    setCentralWidget(scrollArea_);
+    // Shown at its size at once, to show the focus in: the whole window, as
+    // the layout would make it later.
+    scrollArea_->setGeometry(rect());
+    scrollArea_->show();
+    if (focus && content_->isAncestorOf(focus)) {
+        focus->setFocus(Qt::OtherFocusReason);
+        ShowFocusWhole(focus);
+    }
 }
 
 // The controls are destroyed after this body, and the focus leaves them as
@@ -95,7 +116,9 @@ TForm1Window::~TForm1Window() { disconnect(focusFollower_); }
 // they are the form's state alone.
 void TForm1Window::BuildControls()
 {
-    widgets_ = WidgetsFromLayout(Form1Layout(), content_);
+    const LayoutWidgets built = WidgetsFromLayout(Form1Layout(), content_);
+    widgets_ = built.byName;
+    needed_ = built.needed;
     for (int bit = 0; bit < 8; ++bit) boxes_[bit] = static_cast<QCheckBox*>(Control(form_.Bit(bit).Name()));
     decimal_ = static_cast<NumberField*>(Control(form_.Edit1.Name()));
     hexadecimal_ = static_cast<NumberField*>(Control(form_.Edit2.Name()));
@@ -152,7 +175,7 @@ void TForm1Window::ShowResult(const ActionResult& result)
     DescribeValue();
     // The value is heard once after each action that sets the bits; after a
     // refusal only its message box, which a screen reader reads itself.
-    if (result.outcome == ActionResult::Outcome::Set) announcer_->Announce(ToQString(ValueText(result.after)));
+    if (result.outcome == ActionResult::Outcome::Set) announcer_.Announce(ToQString(ValueText(result.after)));
 }
 
 // Writes the form's state to the widgets where they differ: once per action,
@@ -267,21 +290,21 @@ bool TForm1Window::BitBoxKey(int bit, const QKeyEvent& key)
 
 void TForm1Window::ShowByteMenu(QPoint where)
 {
-    ByteMenu::State state;
+    ByteMenuState state;
     state.value = form_.Value();
     state.canUndo = form_.History().CanUndo();
     state.canRedo = form_.History().CanRedo();
     state.recent = form_.History().Recent(state.value);
     state.onTop = stayOnTop_->On();
     state.onTopUnavailable = StaysOnTop::Unavailable(QGuiApplication::platformName());
-    ByteMenu::Actions actions;
+    ByteMenuActions actions;
     actions.undo = [this] { ShowResult(form_.Undo()); };
     actions.redo = [this] { ShowResult(form_.Redo()); };
     actions.apply = [this](ByteOperation operation) { ShowResult(form_.ApplyOperation(operation)); };
     actions.paste = [this](const QString& text) { ShowResult(form_.PasteNumber(text.toStdString())); };
     actions.choose = [this](int value) { ShowResult(form_.ChooseRecent(value)); };
     actions.stayOnTop = [this](bool on) { stayOnTop_->Choose(on); };
-    (new ByteMenu(state, actions, this))->popup(where);
+    NewByteMenu(state, actions, this)->popup(where);
 }
 
 // A control that takes the focus, by any means, is scrolled wholly into view;
@@ -289,7 +312,7 @@ void TForm1Window::ShowByteMenu(QPoint where)
 // where that fits.
 void TForm1Window::ShowFocusWhole(QWidget* focus)
 {
-    if (!focus) return;
+    if (!focus || !scrollArea_) return; // a window that has never been smaller than its controls
     auto* group = qobject_cast<QGroupBox*>(focus->parentWidget());
     const QSize view = scrollArea_->viewport()->size();
     if (group && group->width() <= view.width() && group->height() <= view.height()) scrollArea_->ShowWhole(group);

@@ -12,6 +12,7 @@
 #pragma once
 
 #include "form1.h"
+#include "result_announcer.h"
 
 #include <QHash>
 #include <QMainWindow>
@@ -25,7 +26,6 @@ namespace bitconv {
 
 class FocusScrollArea;
 class NumberField;
-class ResultAnnouncer;
 class StaysOnTop;
 
 class TForm1Window : public QMainWindow {
@@ -46,6 +46,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void BuildControls();
@@ -70,9 +71,10 @@ private:
     void DescribeValue();
 
     TForm1& form_;
-    FocusScrollArea* scrollArea_;
-    QWidget* content_;
-    ResultAnnouncer* announcer_;
+    FocusScrollArea* scrollArea_ = nullptr; // made once the window is smaller than its controls
+    QWidget* content_;                      // the controls' parent
+    QSize needed_;                          // what the controls need of it to show whole
+    ResultAnnouncer announcer_;
     QHash<QString, QWidget*> widgets_;
     std::array<QCheckBox*, 8> boxes_{}; // index = bit number
     NumberField* decimal_ = nullptr;

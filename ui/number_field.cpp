@@ -56,13 +56,11 @@ QString KeepOneLine(QString text, int& caret)
 }
 
 NumberField::NumberField(int limit, QWidget* parent)
-    : QLineEdit(parent), limit_(limit), announcer_(new ResultAnnouncer(this)), hint_(new Balloon(this)),
-      hintPlace_([this] { return mapToGlobal(QPoint(0, height())); })
+    : QLineEdit(parent), limit_(limit), hintPlace_([this] { return mapToGlobal(QPoint(0, height())); })
 {
     // The limit is the validator's: Qt's own would cut a paste before it is
     // cleaned, and cut a long one into another number.
     setValidator(new Validator(this));
-    hint_->setObjectName(QStringLiteral("tooLongHint"));
 }
 
 QValidator::State NumberField::Judge(const QString& text, int caret)
@@ -110,12 +108,19 @@ QString FirstLine(const QString& text)
 
 void NumberField::TellTooLong()
 {
+    // The balloon and the announcer are made the first time they are needed,
+    // which they are not at most starts.
+    if (!hint_) {
+        hint_ = new Balloon(this);
+        hint_->setObjectName(QStringLiteral("tooLongHint"));
+        announcer_.emplace(this);
+    }
     const QString why = TooLongText();
     hint_->Show(why, hintPlace_(), window()->font());
     announcer_->Announce(why);
 }
 
-const QWidget* NumberField::VisibleHint() const { return hint_->isVisible() ? hint_ : nullptr; }
+const QWidget* NumberField::VisibleHint() const { return hint_ && hint_->isVisible() ? hint_ : nullptr; }
 
 bool NumberField::Fits(const QString& line, bool overSelection)
 {

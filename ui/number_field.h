@@ -1,6 +1,8 @@
 // The window's two text fields.
 #pragma once
 
+#include "result_announcer.h"
+
 #include <QLineEdit>
 #include <QValidator>
 
@@ -10,7 +12,6 @@
 namespace bitconv {
 
 class Balloon;
-class ResultAnnouncer;
 
 // A one-line field for a number, at most `limit` characters long.
 //
@@ -70,8 +71,8 @@ private:
     void TellTooLong();
 
     int limit_;
-    ResultAnnouncer* announcer_;
-    Balloon* hint_;
+    Balloon* hint_ = nullptr; // made with the announcer when first needed
+    std::optional<ResultAnnouncer> announcer_;
     std::function<QPoint()> hintPlace_;
     bool refused_ = false;
     struct Cleaned {

@@ -1,19 +1,20 @@
 #include "result_announcer.h"
 
 #include <QAccessible>
+#include <QWidget>
 
 namespace bitconv {
 
-ResultAnnouncer::ResultAnnouncer(QWidget* window) : QWidget(window)
+ResultAnnouncer::ResultAnnouncer(QWidget* window) : widget_(new QWidget(window))
 {
-    setObjectName(kObjectName);
-    hide();
+    widget_->setObjectName(kObjectName);
+    widget_->hide();
 }
 
-void ResultAnnouncer::Announce(const QString& text)
+void ResultAnnouncer::Announce(const QString& text) const
 {
-    setAccessibleName(text);
-    QAccessibleEvent shown(this, QAccessible::ObjectShow);
+    widget_->setAccessibleName(text);
+    QAccessibleEvent shown(widget_, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&shown);
 }
 

@@ -2,7 +2,8 @@
 #pragma once
 
 #include <QString>
-#include <QWidget>
+
+class QWidget;
 
 namespace bitconv {
 
@@ -10,14 +11,20 @@ namespace bitconv {
 // a hidden child of the window that a screen reader is told has appeared,
 // in the role of a notification, named by the text. (A changed name or
 // description alone is not spoken: Qt sends the object, not the text, with
-// those events.)
-class ResultAnnouncer : public QWidget {
+// those events.) The child is a plain QWidget, which its parent owns, and
+// this a handle to it, to be copied freely: each class of its own derived
+// from a Qt widget costs the program's start a few hundred symbol lookups,
+// for its table of virtual functions.
+class ResultAnnouncer {
 public:
     static constexpr const char* kObjectName = "resultAnnouncer";
 
     explicit ResultAnnouncer(QWidget* window);
 
-    void Announce(const QString& text);
+    void Announce(const QString& text) const;
+
+private:
+    QWidget* widget_;
 };
 
 } // namespace bitconv

@@ -1,7 +1,6 @@
 #include "stays_on_top.h"
 
 #include "balloon.h"
-#include "result_announcer.h"
 #include "stored_settings.h"
 
 #include <QGuiApplication>
@@ -12,11 +11,9 @@
 
 namespace bitconv {
 
-StaysOnTop::StaysOnTop(QWidget* window, ResultAnnouncer* announcer, std::function<QPoint()> notePlace)
-    : QObject(window), window_(window), announcer_(announcer), notePlace_(std::move(notePlace)),
-      note_(new Balloon(window))
+StaysOnTop::StaysOnTop(QWidget* window, ResultAnnouncer announcer, std::function<QPoint()> notePlace)
+    : QObject(window), window_(window), announcer_(announcer), notePlace_(std::move(notePlace))
 {
-    note_->setObjectName(QString::fromLatin1(kNoteObjectName));
     if (Unavailable(QGuiApplication::platformName()).isEmpty() && StoredStaysOnTop()) SetWindowFlag(true);
 }
 
@@ -61,8 +58,10 @@ void StaysOnTop::Remember(bool on)
     // One line: the gap it stands in is one line high. It may reach beyond
     // the window's right edge, as a tooltip may.
     const QString text = QStringLiteral("Nie można zapamiętać „Zawsze na wierzchu” na następne uruchomienie.");
-    note_->Show(text, notePlace_(), window_->font());
-    announcer_->Announce(text);
+    auto* note = new Balloon(window_); // once a run at most
+    note->setObjectName(QString::fromLatin1(kNoteObjectName));
+    note->Show(text, notePlace_(), window_->font());
+    announcer_.Announce(text);
 }
 
 } // namespace bitconv

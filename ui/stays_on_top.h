@@ -15,6 +15,8 @@
 //   start matches what the user last saw.
 #pragma once
 
+#include "result_announcer.h"
+
 #include <QObject>
 #include <QPoint>
 #include <QString>
@@ -25,9 +27,6 @@ class QWidget;
 
 namespace bitconv {
 
-class Balloon;
-class ResultAnnouncer;
-
 class StaysOnTop : public QObject {
 public:
     static constexpr const char* kNoteObjectName = "settingNotKept";
@@ -35,7 +34,7 @@ public:
     // For `window`, not shown yet: it takes the kept choice where the platform
     // allows one. The note that a choice could not be kept stands at
     // `notePlace()`, on the screen, and is told by `announcer`.
-    StaysOnTop(QWidget* window, ResultAnnouncer* announcer, std::function<QPoint()> notePlace);
+    StaysOnTop(QWidget* window, ResultAnnouncer announcer, std::function<QPoint()> notePlace);
 
     // Why a window cannot be kept on top on the named platform (Qt's platform
     // name); empty where it can.
@@ -57,9 +56,8 @@ private:
     void Remember(bool on);
 
     QWidget* window_;
-    ResultAnnouncer* announcer_;
+    ResultAnnouncer announcer_;
     std::function<QPoint()> notePlace_;
-    Balloon* note_;
     bool toldNotKept_ = false;
 };
 

@@ -64,7 +64,7 @@ QFont FontFromLayout(const FontLayout& font)
     return f;
 }
 
-QHash<QString, QWidget*> WidgetsFromLayout(const FormLayout& layout, QWidget* content)
+LayoutWidgets WidgetsFromLayout(const FormLayout& layout, QWidget* content)
 {
     QHash<QString, QWidget*> widgets;
     QRect needed;
@@ -80,8 +80,7 @@ QHash<QString, QWidget*> WidgetsFromLayout(const FormLayout& layout, QWidget* co
         widgets.insert(widget->objectName(), widget);
         if (c.parent.empty()) needed |= widget->geometry();
     }
-    content->setMinimumSize(needed.right() + 1, needed.bottom() + 1);
-    return widgets;
+    return {widgets, QSize(needed.right() + 1, needed.bottom() + 1)};
 }
 
 QList<QWidget*> TabChain(const FormLayout& layout, const QHash<QString, QWidget*>& widgets)

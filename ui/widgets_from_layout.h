@@ -8,6 +8,7 @@
 #include <QFont>
 #include <QHash>
 #include <QList>
+#include <QSize>
 #include <QString>
 
 class QWidget;
@@ -18,10 +19,13 @@ namespace bitconv {
 // family this system draws the layout's "MS Sans Serif" with.
 QFont FontFromLayout(const FontLayout& font);
 
-// A widget for each control that shows, made inside `content`, named by the
-// control, by name; Label3 and Button3 never show, so they have none.
-// `content` gets the size the controls need as its minimum.
-QHash<QString, QWidget*> WidgetsFromLayout(const FormLayout& layout, QWidget* content);
+// A widget for each control that shows, made inside `content` and named by
+// the control; Label3 and Button3 never show, so they have none.
+struct LayoutWidgets {
+    QHash<QString, QWidget*> byName;
+    QSize needed; // what the controls need of `content` to show whole
+};
+LayoutWidgets WidgetsFromLayout(const FormLayout& layout, QWidget* content);
 
 // The widgets in the order Tab goes through them: each parent orders its
 // children by TabOrder, and a group box's place in the chain is taken by

@@ -127,12 +127,13 @@ def svg(px):
 
 
 def xpm(px, name):
-    """The picture as XPM source: QImage reads it without any image plugin."""
+    """The picture as XPM source, an array the compiler can read: the
+    program turns it into ready pixels when it is compiled."""
     keys = sorted({c for line in px for c in line})
     colours = [f'"{k} c {"None" if k == "." else "#%02X%02X%02X" % PALETTE[k]}",' for k in keys]
     rows = [f'"{"".join(line)}",' for line in px]
     rows[-1] = rows[-1].rstrip(",")
-    return ("/* XPM */\n" f"static const char* const {name}[] = {{\n"
+    return ("/* XPM */\n" f"inline constexpr const char* {name}[] = {{\n"
             f'"{len(px)} {len(px)} {len(keys)} 1",\n' + "\n".join(colours + rows) + "\n};\n")
 
 

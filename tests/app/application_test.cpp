@@ -6,6 +6,11 @@
 #include "form1_window.h"
 #include "window_fixture.h"
 
+#include "icons/bitconv-16.xpm"
+#include "icons/bitconv-32.xpm"
+#include "icons/bitconv-48.xpm"
+#include "icons/bitconv-64.xpm"
+
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QMenu>
@@ -113,9 +118,23 @@ private slots:
         QCOMPARE(app_.Title(), "application_test");
         QCOMPARE(window_->windowTitle(), "Przeliczanie bitów"); // the caption is not the title
         QCOMPARE(window_->windowIconText(), app_.Title());
-        QVERIFY(!window_->windowIcon().isNull());
+        QTRY_VERIFY(!window_->windowIcon().isNull()); // once the window has been drawn
         QCOMPARE(QApplication::windowIcon().availableSizes(),
                  QList<QSize>({QSize(16, 16), QSize(32, 32), QSize(48, 48), QSize(64, 64)}));
+    }
+
+    // The icon's pixels, made when compiled, are the pictures as Qt's own
+    // XPM reader reads them, pixel for pixel.
+    void iconIsItsPictures()
+    {
+        QTRY_VERIFY(!QApplication::windowIcon().isNull()); // once the window has been drawn
+        const QIcon icon = QApplication::windowIcon();
+        for (const auto& [side, xpm] : {std::pair{16, bitconv_16_xpm}, std::pair{32, bitconv_32_xpm},
+                                        std::pair{48, bitconv_48_xpm}, std::pair{64, bitconv_64_xpm}}) {
+            const QImage expected = QImage(xpm).convertToFormat(QImage::Format_ARGB32);
+            QCOMPARE(expected.size(), QSize(side, side));
+            QCOMPARE(icon.pixmap(QSize(side, side)).toImage().convertToFormat(QImage::Format_ARGB32), expected);
+        }
     }
 
     void numberFormatMessage_data()

@@ -33,7 +33,12 @@ check "icon name (taskbar title)" "$(prop "$win" _NET_WM_ICON_NAME)" '"bitconv"'
 # ICCCM's WM_ICON_NAME is Latin-1 (STRING) where the name fits in it.
 check "ICCCM icon name" "$(typed_prop "$win" WM_ICON_NAME)" 'WM_ICON_NAME(STRING) = "bitconv"'
 check "class hint" "$(prop "$win" WM_CLASS)" '"bitconv", "bitconv"'
-icons=$(xprop -id "$win" _NET_WM_ICON) # read whole: grep -q would end xprop early, failing the pipe
+# The icon comes once the window has first been drawn: up to 5 s for it.
+for _ in $(seq 50); do
+    icons=$(xprop -id "$win" _NET_WM_ICON) # read whole: grep -q would end xprop early, failing the pipe
+    grep -q "Icon (64 x 64)" <<<"$icons" && break
+    sleep 0.1
+done
 for size in 16 32 48 64; do
     grep -q "Icon ($size x $size)" <<<"$icons" || fail "no ${size}x$size icon"
 done

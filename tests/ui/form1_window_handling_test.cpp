@@ -4,6 +4,7 @@
 #include "balloon.h"
 #include "byte_menu.h"
 #include "number_field.h"
+#include "result_announcer.h"
 #include "widget_input.h"
 #include "window_fixture.h"
 
@@ -40,6 +41,14 @@ void StopTimeOf(const QWidget* balloon)
 QRect InViewport(QWidget* widget, QScrollArea* area)
 {
     return QRect(widget->mapTo(area->viewport(), QPoint(0, 0)), widget->size());
+}
+
+// What a field has told a screen reader: its announcer's last text, or
+// nothing where it has made none.
+QString Announced(const QWidget* field)
+{
+    const auto* announcer = field->findChild<QWidget*>(ResultAnnouncer::kObjectName);
+    return announcer ? announcer->accessibleName() : QString();
 }
 
 // A menu item's text as the menu draws it: "&&" is an "&", and any other "&"
@@ -285,10 +294,8 @@ private slots:
         QCOMPARE(shown(), after);
         const TEdit& held = field == "Edit1" ? f_.form->Edit1 : f_.form->Edit2;
         QCOMPARE(QString::fromStdString(held.Text()), edit->text());
-        const QWidget* announcer = edit->findChild<QWidget*>("resultAnnouncer");
-        QVERIFY(announcer);
         const QString why = field == "Edit1" ? "Za długie: najwyżej 3 znaki" : "Za długie: najwyżej 2 znaki";
-        QCOMPARE(announcer->accessibleName(), told ? why : QString());
+        QCOMPARE(Announced(edit), told ? why : QString());
         const auto* hint = qobject_cast<const QLabel*>(edit->VisibleHint());
         QCOMPARE(hint && hint->text() == why, told);
         if (hint) const_cast<QLabel*>(hint)->hide();
@@ -427,7 +434,7 @@ private slots:
         QCOMPARE(edit->text(), kept);
         QCOMPARE(QString::fromStdString((field == "Edit1" ? f_.form->Edit1 : f_.form->Edit2).Text()), kept);
         QVERIFY(!edit->VisibleHint());
-        QCOMPARE(edit->findChild<QWidget*>("resultAnnouncer")->accessibleName(), QString());
+        QCOMPARE(Announced(edit), QString());
         edit->undo();
         QCOMPARE(edit->text(), field == "Edit1" ? "000" : "00");
     }
@@ -772,11 +779,11 @@ private slots:
         QVERIFY(f_.window->isVisible()); // the window was not hidden to change it
         menu->close();
 
-        ByteMenu::State state;
+        ByteMenuState state;
         state.onTopUnavailable = why;
-        ByteMenu off(state, {}, f_.window.get());
-        QVERIFY(!item(&off)->isEnabled());
-        QCOMPARE(item(&off)->toolTip(), why);
+        std::unique_ptr<QMenu> off(NewByteMenu(state, {}, f_.window.get()));
+        QVERIFY(!item(off.get())->isEnabled());
+        QCOMPARE(item(off.get())->toolTip(), why);
     }
 
     // With a bit box focused: Left and Right go along the bits (Left towards

@@ -370,9 +370,8 @@ private slots:
             QVERIFY2(needs <= room,
                      qPrintable(QString("%1: needs %2 of %3").arg(widget->objectName()).arg(needs).arg(room)));
         }
-        auto* area = f_.window->findChild<QScrollArea*>();
-        QVERIFY(!area->horizontalScrollBar()->isVisible());
-        QVERIFY(!area->verticalScrollBar()->isVisible());
+        // Nothing scrolls: the window has not been smaller than its controls.
+        QVERIFY(!f_.window->findChild<QScrollArea*>());
     }
 
     void bitsTellTheirWeight_data()

@@ -70,8 +70,8 @@ private slots:
         const QString parent = stored->parent.empty() ? QString() : QString::fromUtf8(stored->parent.data());
         if (!parent.isEmpty())
             QCOMPARE(widget->parentWidget()->objectName(), parent.left(stored->parent.size()));
-        else
-            QVERIFY(qobject_cast<QScrollArea*>(widget->parentWidget()->parentWidget()->parentWidget()));
+        else // the window's content, which scrolls only once the window is smaller than it
+            QCOMPARE(widget->parentWidget(), f_.window->centralWidget());
 
         QVERIFY(widget->isVisible());
         const QString text = QString::fromUtf8(stored->text.data(), stored->text.size());
@@ -445,10 +445,11 @@ private slots:
 
     void smallWindowScrollsFocusIntoView()
     {
+        QVERIFY(!f_.window->findChild<QScrollArea*>()); // nothing to scroll at the stored size
+        f_.window->resize(120, 60);
         auto* area = f_.window->findChild<QScrollArea*>();
         QVERIFY(area);
-        QVERIFY(!area->horizontalScrollBar()->isVisible());
-        f_.window->resize(120, 60);
+        QCOMPARE(f_.window->centralWidget(), area);
         QTRY_VERIFY(area->horizontalScrollBar()->isVisible());
         QVERIFY(area->verticalScrollBar()->isVisible());
         auto* button2 = f_.Control<QPushButton>("Button2");
