@@ -74,6 +74,22 @@ def main():
     hexadecimal = find(window, pyatspi.ROLE_TEXT, "Heksadecymalnie")
     expect_text(decimal, "000")
 
+    # From the start, hex "01" converted: the decimal field reads "001" as
+    # the screen shows it, whole and by line, as a screen reader reads it.
+    hexadecimal.queryEditableText().setTextContents("01")
+    expect_text(hexadecimal, "01")
+    do_action(find(window, pyatspi.ROLE_PUSH_BUTTON, "Przelicz z hex'ów"), "Press", "press", "click")
+    expect_text(decimal, "001")
+    text = decimal.queryText()
+    line = text.getTextAtOffset(0, pyatspi.TEXT_BOUNDARY_LINE_START)[0]
+    if text.characterCount != 3 or text.getText(0, text.characterCount) != "001" or line != "001":
+        fail(f"the decimal field reads {text.characterCount} characters, "
+             f"{text.getText(0, text.characterCount)!r}, line {line!r}; the screen shows 001")
+    expect_text(hexadecimal, "01")
+    print("ok: hex 01 converted from the start reads 001 and 01, whole and by line")
+    do_action(find(window, pyatspi.ROLE_PUSH_BUTTON, "Wyczyść"), "Press", "press", "click")
+    expect_text(decimal, "000")
+
     do_action(bits[5], "Toggle", "Press", "press", "click")
     expect_text(decimal, "032")
     expect_text(hexadecimal, "20")
