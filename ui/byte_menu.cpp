@@ -3,6 +3,7 @@
 #include "qt_text.h"
 #include "value_descriptions.h"
 
+#include <QActionGroup>
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -22,14 +23,32 @@ void Copy(const QString& text)
     if (clipboard->supportsSelection()) clipboard->setText(text, QClipboard::Selection);
 }
 
+// An item's text as it stands: an "&" of its own is shown, not taken for
+// the mark of an accelerator.
+QString PlainItemText(QString text) { return text.replace(u'&', QStringLiteral("&&")); }
+
 // An item's text with its accelerator: the first `letter` in it, in either
-// case, is underlined. An "&" of the text itself is shown as it stands.
-QString ItemText(QString text, QChar letter)
+// case, is underlined.
+QString ItemText(const QString& text, QChar letter)
 {
-    text.replace(u'&', QStringLiteral("&&"));
-    const qsizetype at = text.indexOf(letter, 0, Qt::CaseInsensitive);
+    QString item = PlainItemText(text);
+    const qsizetype at = item.indexOf(letter, 0, Qt::CaseInsensitive);
     Q_ASSERT(at >= 0);
-    return text.insert(at, u'&');
+    return item.insert(at, u'&');
+}
+
+// The character tables' accelerator letters, within their submenu.
+QChar CodePageLetter(CodePage page)
+{
+    switch (page) {
+    case CodePage::Ascii: return u'a';
+    case CodePage::Windows1250: return u'w';
+    case CodePage::Iso8859_2: return u'i';
+    case CodePage::Cp852: return u'c';
+    case CodePage::Iso8859_1: return u's';
+    case CodePage::Cp437: return u'p';
+    }
+    return {};
 }
 
 // Undo and redo in the toolkit's own words, as in the fields' menu; the
@@ -73,7 +92,7 @@ QMenu* NewByteMenu(const ByteMenuState& state, ByteMenuActions actions, QWidget*
     menu->setFont(parent->window()->font()); // a menu is a window of its own: it would take the toolkit's
     menu->setToolTipsVisible(true);
 
-    // Accelerators: C P, K X B M N, O L R E A Z D, W T, S.
+    // Accelerators: C P, K X B M N I U J, O L R E A Z D, W T, G Y S.
     QAction* undo = menu->addAction(ToolkitText("&Undo", "&Cofnij"), menu, actions.undo);
     undo->setEnabled(state.canUndo);
     ShowKey(undo, {QKeySequence(Qt::CTRL | Qt::Key_Z)});
@@ -82,23 +101,36 @@ QMenu* NewByteMenu(const ByteMenuState& state, ByteMenuActions actions, QWidget*
     ShowKey(redo, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     menu->addSeparator();
 
+    // An item that copies `copied`; one with nothing to copy is off, and
+    // says why in its text and its tooltip.
+    const auto copyItem = [menu](const QString& text, QChar letter, const QString& copied, const QString& about = {}) {
+        QAction* item = copied.isEmpty() ? menu->addAction(ItemText(text, letter))
+                                         : menu->addAction(ItemText(text, letter), menu, [copied] { Copy(copied); });
+        item->setEnabled(!copied.isEmpty());
+        // Qt gives a menu item no description of its own: the text says it all.
+        if (!about.isEmpty()) item->setToolTip(about);
+        return item;
+    };
     // Decimal, hexadecimal, binary: "Kopiuj 177", "Kopiuj 0xB1", "Kopiuj 0b…".
     const std::array<QChar, 3> copyLetters = {u'k', u'x', u'b'};
-    for (std::size_t i = 0; const std::string& form : CopyTexts(state.value)) {
-        const QString text = ToQString(form);
-        menu->addAction(ItemText(QStringLiteral("Kopiuj ") + text, copyLetters.at(i++)), menu, [text] { Copy(text); });
-    }
+    for (std::size_t i = 0; const std::string& form : CopyTexts(state.value))
+        copyItem(QStringLiteral("Kopiuj ") + ToQString(form), copyLetters.at(i++), ToQString(form));
     const QString signedText = ToQString(SignedText(state.value));
-    menu->addAction(ItemText(QStringLiteral("Kopiuj ze znakiem ") + signedText, u'm'), menu,
-                    [signedText] { Copy(signedText); });
-    if (const std::optional<char> character = PrintableCharacter(state.value)) {
-        const QString text(QChar::fromLatin1(*character));
-        menu->addAction(ItemText(QStringLiteral("Kopiuj znak '%1'").arg(text), u'n'), menu, [text] { Copy(text); });
-    } else {
-        // Qt gives a menu item no description of its own: the name says it too.
-        QAction* none = menu->addAction(ItemText(QStringLiteral("Kopiuj znak (brak drukowalnego)"), u'n'));
-        none->setEnabled(false);
-        none->setToolTip(ToQString(NoCharacterText(state.value)));
+    copyItem(QStringLiteral("Kopiuj ze znakiem ") + signedText, u'm', signedText);
+    const CharacterOfValue character = CharacterText(state.value, state.codePage);
+    copyItem(ToQString(character.item), u'n', ToQString(character.text), ToQString(character.about));
+    const std::optional<std::string> bcd = BcdDigits(state.value);
+    copyItem(bcd ? QStringLiteral("Kopiuj BCD ") + ToQString(*bcd) : QStringLiteral("Kopiuj BCD (półbajt ponad 9)"),
+             u'i', bcd ? ToQString(*bcd) : QString(), bcd ? QString() : ToQString(NotBcdText(state.value)));
+    copyItem(QStringLiteral("Kopiuj wszystko"), u'u', ToQString(AllFormsText(state.value, state.codePage)));
+    if (!state.names.Empty()) {
+        copyItem(QStringLiteral("Kopiuj jako C"), u'j', ToQString(CExpression(state.names, state.value)));
+        // Each name's value, which its item copies.
+        menu->addSeparator();
+        for (const NamedBits& run : state.names.Runs()) {
+            const QString value = QString::number(RunValue(run, state.value));
+            menu->addAction(PlainItemText(ToQString(RunValueText(run, state.value))), menu, [value] { Copy(value); });
+        }
     }
     menu->addSeparator();
 
@@ -118,6 +150,19 @@ QMenu* NewByteMenu(const ByteMenuState& state, ByteMenuActions actions, QWidget*
     recent->setEnabled(!state.recent.empty());
     menu->addSeparator();
 
+    // The character table, one of them chosen.
+    QMenu* pages = menu->addMenu(ItemText(QStringLiteral("Znaki według tablicy"), u'g'));
+    pages->setFont(menu->font());
+    auto* chosen = new QActionGroup(pages);
+    for (const CodePage page : kCodePages) {
+        const QString text = ToQString(CodePageName(page)) + " (" + ToQString(CodePageDescription(page)) + ")";
+        QAction* item = pages->addAction(ItemText(text, CodePageLetter(page)), menu,
+                                         [choose = actions.choosePage, page] { choose(page); });
+        item->setCheckable(true);
+        item->setChecked(page == state.codePage);
+        chosen->addAction(item);
+    }
+    menu->addAction(ItemText(QStringLiteral("Nazwy bitów…"), u'y'), menu, actions.nameBits);
     QAction* onTop = menu->addAction(ItemText(QStringLiteral("Zawsze na wierzchu"), u's'), menu, actions.stayOnTop);
     onTop->setCheckable(true);
     onTop->setChecked(state.onTop);

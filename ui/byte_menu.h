@@ -3,7 +3,9 @@
 // number over it or go back to a recent one, and keep the window on top.
 #pragma once
 
+#include "bit_names.h"
 #include "byte_operations.h"
+#include "code_pages.h"
 
 #include <QMenu>
 
@@ -16,7 +18,9 @@ namespace bitconv {
 struct ByteMenuState {
     int value = 0;
     bool canUndo = false, canRedo = false;
-    std::vector<int> recent; // newest first
+    CodePage codePage = CodePage::Ascii; // the value's character is read in it
+    BitNames names;                      // the bits' names, where they have some
+    std::vector<int> recent;             // newest first
     bool onTop = false;
     QString onTopUnavailable; // why the window cannot stay on top; empty where it can
 };
@@ -27,17 +31,26 @@ struct ByteMenuActions {
     std::function<void(ByteOperation)> apply;
     std::function<void(const QString& text)> paste; // the clipboard's text
     std::function<void(int value)> choose;          // a recent value
+    std::function<void(CodePage page)> choosePage;
+    std::function<void()> nameBits;
     std::function<void(bool on)> stayOnTop;
 };
 
 // The menu, which deletes itself once closed. Its items, in their groups:
-// "Cofnij", "Przywróć"; "Kopiuj 177", "Kopiuj 0xB1", "Kopiuj 0b10110001",
-// "Kopiuj ze znakiem -79", "Kopiuj znak 'A'"; the operations; "Wklej liczbę"
-// (off while the clipboard holds no text, or blanks only), "Ostatnie
-// wartości"; "Zawsze na wierzchu". An item with nothing to do is off. Each
-// has its own accelerator letter. A plain QMenu, not a class of its own:
-// each class derived from a Qt widget costs the program's start a few
-// hundred symbol lookups, for its table of virtual functions.
+// - "Cofnij", "Przywróć";
+// - "Kopiuj 177", "Kopiuj 0xB1", "Kopiuj 0b10110001", "Kopiuj ze znakiem
+//   -79", the character ("Kopiuj znak 'A'", or what the value is instead),
+//   "Kopiuj BCD 59", "Kopiuj wszystko", and with names "Kopiuj jako C";
+// - with names, each name's value ("MODE = 5"), which it copies;
+// - the operations;
+// - "Wklej liczbę" (off while the clipboard holds no text, or blanks only),
+//   "Ostatnie wartości";
+// - "Znaki według tablicy" (the character table), "Nazwy bitów…",
+//   "Zawsze na wierzchu".
+// An item with nothing to do is off, and says why in its text. Each has its
+// own accelerator letter, but the names' values. A plain QMenu, not a class
+// of its own: each class derived from a Qt widget costs the program's start
+// a few hundred symbol lookups, for its table of virtual functions.
 QMenu* NewByteMenu(const ByteMenuState& state, ByteMenuActions actions, QWidget* parent);
 
 } // namespace bitconv

@@ -1,12 +1,13 @@
 #include "form1_window.h"
 
 #include "accessibility.h"
+#include "bit_names_dialog.h"
 #include "byte_menu.h"
 #include "form_widgets.h"
 #include "number_field.h"
 #include "qt_text.h"
 #include "result_announcer.h"
-#include "stays_on_top.h"
+#include "stored_settings.h"
 #include "value_descriptions.h"
 #include "widgets_from_layout.h"
 #include "window_frame.h"
@@ -26,7 +27,9 @@
 namespace bitconv {
 
 TForm1Window::TForm1Window(TForm1& form, QWidget* parent)
-    : QMainWindow(parent), form_(form), content_(new QWidget), announcer_(this)
+    : QMainWindow(parent), form_(form), content_(new QWidget), announcer_(this),
+      notKept_(this, announcer_, [this] { return BelowNumberRows(Control(form_.Label1.Name())->x()); }),
+      stayOnTop_(this, notKept_), names_(StoredBitNames())
 {
     // Before any control's accessible interface is made.
     InstallAccessibleInterfaces();
@@ -53,8 +56,6 @@ TForm1Window::TForm1Window(TForm1& form, QWidget* parent)
     focusFollower_ =
         connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { ShowFocusWhole(now); });
 
-    stayOnTop_ =
-        new StaysOnTop(this, announcer_, [this] { return BelowNumberRows(Control(form_.Label1.Name())->x()); });
     PlaceAndSize();
 }
 
@@ -200,11 +201,12 @@ void TForm1Window::ShowForm()
     }
 }
 
-// Each bit box tells its weight, on hover and to a screen reader.
+// Each bit box tells its weight, and its name where it has one, on hover and
+// to a screen reader.
 void TForm1Window::DescribeBits()
 {
     for (int bit = 0; bit < 8; ++bit) {
-        const QString text = ToQString(BitWeightText(bit));
+        const QString text = ToQString(BitText(bit, names_));
         boxes_[bit]->setToolTip(text);
         boxes_[bit]->setAccessibleDescription(text);
     }
@@ -241,10 +243,45 @@ bool TForm1Window::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::KeyPress) {
         const auto& key = *static_cast<QKeyEvent*>(event);
         for (int bit = 0; bit < 8; ++bit)
-            if (watched == boxes_[bit] && BitBoxKey(bit, key)) return true;
-        if (qobject_cast<QPushButton*>(watched) && UndoKey(key)) return true;
+            if (watched == boxes_[bit] && (BitBoxKey(bit, key) || TypeIntoField(key))) return true;
+        if (qobject_cast<QPushButton*>(watched) && (UndoKey(key) || TypeIntoField(key))) return true;
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+// A digit typed on a bit box or a button starts a number in the decimal
+// field, a letter A to F in the hexadecimal one: the focus goes there, as
+// Tab takes it (the field's text selected), and the key is the field's
+// first. Every other key keeps its meaning where it was typed.
+bool TForm1Window::TypeIntoField(const QKeyEvent& key)
+{
+    if (key.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier) || key.text().size() != 1) return false;
+    const QChar c = key.text().front();
+    const bool digit = c >= u'0' && c <= u'9';
+    const bool hexLetter = (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F');
+    if (!digit && !hexLetter) return false;
+    NumberField* field = digit ? decimal_ : hexadecimal_;
+    field->setFocus(Qt::TabFocusReason);
+    QKeyEvent typed(QEvent::KeyPress, key.key(), key.modifiers(), key.text(), key.isAutoRepeat(), key.count());
+    QApplication::sendEvent(field, &typed);
+    return true;
+}
+
+// "Nazwy bitów…": the names the user gives are shown by the bits at once,
+// and kept for the next start.
+void TForm1Window::NameBits()
+{
+    const std::optional<BitNames> names = AskBitNames(this, names_);
+    if (!names || *names == names_) return;
+    names_ = *names;
+    DescribeBits();
+    if (!StoreBitNames(names_)) notKept_.Tell(QStringLiteral("Nazwy bitów"));
+}
+
+CodePage TForm1Window::Page()
+{
+    if (!codePage_) codePage_ = StoredCodePage();
+    return *codePage_;
 }
 
 // Ctrl+Z undoes a value, Ctrl+Shift+Z and Ctrl+Y redo it: on a bit box and
@@ -295,15 +332,22 @@ void TForm1Window::ShowByteMenu(QPoint where)
     state.canUndo = form_.History().CanUndo();
     state.canRedo = form_.History().CanRedo();
     state.recent = form_.History().Recent(state.value);
-    state.onTop = stayOnTop_->On();
+    state.codePage = Page();
+    state.names = names_;
+    state.onTop = stayOnTop_.On();
     state.onTopUnavailable = StaysOnTop::Unavailable(QGuiApplication::platformName());
     ByteMenuActions actions;
     actions.undo = [this] { ShowResult(form_.Undo()); };
     actions.redo = [this] { ShowResult(form_.Redo()); };
     actions.apply = [this](ByteOperation operation) { ShowResult(form_.ApplyOperation(operation)); };
-    actions.paste = [this](const QString& text) { ShowResult(form_.PasteNumber(text.toStdString())); };
+    actions.paste = [this](const QString& text) { ShowResult(form_.PasteNumber(text.toStdString(), Page())); };
     actions.choose = [this](int value) { ShowResult(form_.ChooseRecent(value)); };
-    actions.stayOnTop = [this](bool on) { stayOnTop_->Choose(on); };
+    actions.choosePage = [this](CodePage page) {
+        codePage_ = page;
+        if (!StoreCodePage(page)) notKept_.Tell(QStringLiteral("Znaki według tablicy"));
+    };
+    actions.nameBits = [this] { NameBits(); };
+    actions.stayOnTop = [this](bool on) { stayOnTop_.Choose(on); };
     NewByteMenu(state, actions, this)->popup(where);
 }
 

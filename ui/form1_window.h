@@ -11,14 +11,19 @@
 // screen reader the result.
 #pragma once
 
+#include "bit_names.h"
+#include "code_pages.h"
 #include "form1.h"
+#include "not_kept_note.h"
 #include "result_announcer.h"
+#include "stays_on_top.h"
 
 #include <QHash>
 #include <QMainWindow>
 
 #include <array>
 #include <functional>
+#include <optional>
 
 class QCheckBox;
 
@@ -26,7 +31,6 @@ namespace bitconv {
 
 class FocusScrollArea;
 class NumberField;
-class StaysOnTop;
 
 class TForm1Window : public QMainWindow {
 public:
@@ -42,7 +46,7 @@ public:
     void PlaceFrameExactlyBy(std::function<void(QPoint outerTopLeft)> place) { placeFrameExactly_ = std::move(place); }
 
     // "Zawsze na wierzchu".
-    StaysOnTop& OnTop() const { return *stayOnTop_; }
+    StaysOnTop& OnTop() { return stayOnTop_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -57,6 +61,10 @@ private:
     void ShowByteMenu(QPoint where);
     bool BitBoxKey(int bit, const QKeyEvent& key);
     bool UndoKey(const QKeyEvent& key);
+    bool TypeIntoField(const QKeyEvent& key);
+    void NameBits();
+    // The byte menu's character table.
+    CodePage Page();
     void ShowFocusWhole(QWidget* focus);
     void PlaceAndSize();
     // On the screen, below the two number rows, from `x` in the window's
@@ -80,7 +88,10 @@ private:
     NumberField* decimal_ = nullptr;
     NumberField* hexadecimal_ = nullptr;
     QMetaObject::Connection focusFollower_;
-    StaysOnTop* stayOnTop_;
+    NotKeptNote notKept_;
+    StaysOnTop stayOnTop_;
+    BitNames names_;                   // the bits' names, as kept
+    std::optional<CodePage> codePage_; // the byte menu's character table, read from the settings when first needed
     std::function<void(QPoint)> placeFrameExactly_;
 };
 

@@ -1,6 +1,6 @@
 #include "stays_on_top.h"
 
-#include "balloon.h"
+#include "not_kept_note.h"
 #include "stored_settings.h"
 
 #include <QGuiApplication>
@@ -11,8 +11,7 @@
 
 namespace bitconv {
 
-StaysOnTop::StaysOnTop(QWidget* window, ResultAnnouncer announcer, std::function<QPoint()> notePlace)
-    : QObject(window), window_(window), announcer_(announcer), notePlace_(std::move(notePlace))
+StaysOnTop::StaysOnTop(QWidget* window, NotKeptNote& notKept) : window_(window), notKept_(notKept)
 {
     if (Unavailable(QGuiApplication::platformName()).isEmpty() && StoredStaysOnTop()) SetWindowFlag(true);
 }
@@ -54,14 +53,7 @@ void StaysOnTop::SetWindowFlag(bool on)
 
 void StaysOnTop::Remember(bool on)
 {
-    if (StoreStaysOnTop(on) || std::exchange(toldNotKept_, true)) return;
-    // One line: the gap it stands in is one line high. It may reach beyond
-    // the window's right edge, as a tooltip may.
-    const QString text = QStringLiteral("Nie można zapamiętać „Zawsze na wierzchu” na następne uruchomienie.");
-    auto* note = new Balloon(window_); // once a run at most
-    note->setObjectName(QString::fromLatin1(kNoteObjectName));
-    note->Show(text, notePlace_(), window_->font());
-    announcer_.Announce(text);
+    if (!StoreStaysOnTop(on)) notKept_.Tell(QStringLiteral("Zawsze na wierzchu"));
 }
 
 } // namespace bitconv

@@ -9,32 +9,25 @@
 //   why (Unavailable).
 // - The choice is kept for the next start (stored_settings.h) and read back
 //   before the window is first shown. A choice that cannot be kept is told
-//   once a run, in a note below the number rows and to a screen reader.
+//   (not_kept_note.h).
 // - Where the desktop changes the state itself (a pager, the window
 //   manager's menu), the item and the kept choice follow it, so the next
 //   start matches what the user last saw.
 #pragma once
 
-#include "result_announcer.h"
-
-#include <QObject>
-#include <QPoint>
 #include <QString>
-
-#include <functional>
 
 class QWidget;
 
 namespace bitconv {
 
-class StaysOnTop : public QObject {
-public:
-    static constexpr const char* kNoteObjectName = "settingNotKept";
+class NotKeptNote;
 
+class StaysOnTop {
+public:
     // For `window`, not shown yet: it takes the kept choice where the platform
-    // allows one. The note that a choice could not be kept stands at
-    // `notePlace()`, on the screen, and is told by `announcer`.
-    StaysOnTop(QWidget* window, ResultAnnouncer announcer, std::function<QPoint()> notePlace);
+    // allows one. A choice that cannot be kept is told by `notKept`.
+    StaysOnTop(QWidget* window, NotKeptNote& notKept);
 
     // Why a window cannot be kept on top on the named platform (Qt's platform
     // name); empty where it can.
@@ -56,9 +49,7 @@ private:
     void Remember(bool on);
 
     QWidget* window_;
-    ResultAnnouncer announcer_;
-    std::function<QPoint()> notePlace_;
-    bool toldNotKept_ = false;
+    NotKeptNote& notKept_;
 };
 
 } // namespace bitconv

@@ -1,5 +1,7 @@
 #include "stored_settings.h"
 
+#include "qt_text.h"
+
 #include <QDir>
 #include <QFile>
 #include <QSettings>
@@ -11,8 +13,6 @@
 
 namespace bitconv {
 namespace {
-
-constexpr const char* kKey = "StaysOnTop";
 
 // The file, or nothing where there is no home to keep it in. Qt takes the
 // home from HOME on Unix, and as the root where that is unset; on Windows
@@ -31,22 +31,26 @@ void SayOnce(const QString& line)
     if (!std::exchange(said, true)) std::fprintf(stderr, "bitconv: %s\n", qPrintable(line));
 }
 
-} // namespace
-
-bool StoredStaysOnTop()
+// The kept text of `key`, where there is one that `makesSense`; nothing
+// where none is kept, and nothing, said once, where the file cannot be
+// read or the text makes no sense.
+template <typename Check>
+std::optional<QString> Stored(const char* key, Check makesSense)
 {
     const std::optional<QString> file = SettingsFile();
-    if (!file || !QFile::exists(*file)) return false;
+    if (!file || !QFile::exists(*file)) return std::nullopt;
     QSettings settings(*file, QSettings::IniFormat);
-    const QString value = settings.value(kKey).toString();
-    if (settings.status() != QSettings::NoError || (!value.isEmpty() && value != "true" && value != "false")) {
+    const QString value = settings.value(QLatin1String(key)).toString();
+    if (settings.status() != QSettings::NoError || (!value.isEmpty() && !makesSense(value))) {
         SayOnce(QStringLiteral("pomijam ustawienia z %1, których nie można odczytać").arg(*file));
-        return false;
+        return std::nullopt;
     }
-    return value == "true";
+    if (value.isEmpty()) return std::nullopt;
+    return value;
 }
 
-bool StoreStaysOnTop(bool on)
+// Keeps `value` under `key` for the next start; an empty one is removed.
+bool Store(const char* key, const QString& value)
 {
     const std::optional<QString> file = SettingsFile();
     if (!file) {
@@ -54,11 +58,41 @@ bool StoreStaysOnTop(bool on)
         return false;
     }
     QSettings settings(*file, QSettings::IniFormat);
-    settings.setValue(kKey, on);
+    if (value.isEmpty())
+        settings.remove(QLatin1String(key));
+    else
+        settings.setValue(QLatin1String(key), value);
     settings.sync();
     if (settings.status() == QSettings::NoError) return true;
     SayOnce(QStringLiteral("nie można zapisać ustawień w %1").arg(*file));
     return false;
 }
+
+} // namespace
+
+bool StoredStaysOnTop()
+{
+    const auto value = Stored("StaysOnTop", [](const QString& v) { return v == "true" || v == "false"; });
+    return value == QLatin1String("true");
+}
+
+bool StoreStaysOnTop(bool on) { return Store("StaysOnTop", on ? QStringLiteral("true") : QStringLiteral("false")); }
+
+CodePage StoredCodePage()
+{
+    const auto value = Stored("CodePage", [](const QString& v) { return CodePageNamed(v.toStdString()).has_value(); });
+    return value ? *CodePageNamed(value->toStdString()) : CodePage::Ascii;
+}
+
+bool StoreCodePage(CodePage page) { return Store("CodePage", ToQString(CodePageName(page))); }
+
+BitNames StoredBitNames()
+{
+    const auto value =
+        Stored("BitNames", [](const QString& v) { return ReadBitNames(v.toStdString()).names.has_value(); });
+    return value ? *ReadBitNames(value->toStdString()).names : BitNames();
+}
+
+bool StoreBitNames(const BitNames& names) { return Store("BitNames", ToQString(names.Text())); }
 
 } // namespace bitconv

@@ -105,9 +105,9 @@ def main():
     names = [c.name for c in menu if c.getRole() in (pyatspi.ROLE_MENU_ITEM, pyatspi.ROLE_CHECK_MENU_ITEM,
                                                       pyatspi.ROLE_MENU)]
     expected = ["Cofnij", "Przywróć", "Kopiuj 129", "Kopiuj 0x81", "Kopiuj 0b10000001", "Kopiuj ze znakiem -127",
-                "Kopiuj znak (brak drukowalnego)", "Odwróć bity", "Przesuń w lewo", "Przesuń w prawo",
-                "Obróć w lewo", "Obróć w prawo", "Zamień półbajty", "Odwróć kolejność bitów", "Wklej liczbę",
-                "Ostatnie wartości", "Zawsze na wierzchu"]
+                "Kopiuj znak (brak w ASCII)", "Kopiuj BCD 81", "Kopiuj wszystko", "Odwróć bity", "Przesuń w lewo",
+                "Przesuń w prawo", "Obróć w lewo", "Obróć w prawo", "Zamień półbajty", "Odwróć kolejność bitów",
+                "Wklej liczbę", "Ostatnie wartości", "Znaki według tablicy", "Nazwy bitów…", "Zawsze na wierzchu"]
     if names != expected:
         fail(f"menu items {names}, expected {expected}")
     print("ok: Shift+F10 opened the byte menu with its items in order")

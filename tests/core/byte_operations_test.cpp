@@ -74,7 +74,7 @@ TEST(CopyTexts, DecimalHexAndBinary)
     EXPECT_EQ(CopyTexts(255), (std::array<std::string, 3>{"255", "0xFF", "0b11111111"}));
 }
 
-TEST(ReadPastedNumber, AcceptedAndRefused)
+TEST(ReadPasted, NumbersAcceptedAndRefused)
 {
     const struct {
         const char* text;
@@ -90,13 +90,62 @@ TEST(ReadPastedNumber, AcceptedAndRefused)
         {"0b", -1}, {"0x100", -1}, {"0b100000000", -1}, {"0b102", -1}, {"12a", -1}, {"1 2", -1},
         {"42\n\n", -1}, {"4\n2", -1}, {"1.0", -1}, {"99999999999", -1}, {"0xG", -1},
         {"+", -1}, {"+-1", -1}, {"--0", -1}, {"+ 1", -1}, {"$+1", -1}, {"x", -1}, {"-$10", -1},
+        // What people copy from code and datasheets: digits in groups, a
+        // trailing h, C's \x, Verilog's sized numbers.
+        {"0b1011_0001", 177}, {"0b1011 0001", 177}, {"0b1_0_1", 5}, {"0xB_1", 177}, {"0xB 1", 177}, {"$B_1", 177},
+        {"B1h", 177}, {"b1h", 177}, {"0B1h", 177}, {"0B1H", 177}, {"FFh", 255}, {"B_1h", 177}, {"0h", 0},
+        {"\\xB1", 177}, {"\\xb1", 177}, {"\\x0", 0}, {"\\XFF", 255},
+        {"8'hB1", 177}, {"8'HB1", 177}, {"8'b10110001", 177}, {"8'b1011_0001", 177}, {"8'd177", 177},
+        {"'hB1", 177}, {"4'hF", 15}, {"16'h00FF", 255}, {"1'b1", 1}, {" 8'hff\n", 255},
+        {"0b1011__0001", -1}, {"0b1011  0001", -1}, {"0b_1011", -1}, {"0b1011_", -1}, {"0x B1", -1},
+        {"1_000", -1}, {"17 7", -1}, {"B1 h", -1}, {"100h", -1}, {"Gh", -1},
+        {"\\x", -1}, {"\\x100", -1}, {"\\xG", -1}, {"+\\x1", -1},
+        {"8'h1FF", -1}, {"4'h1F", -1}, {"8'hB 1", -1}, {"8'x1", -1}, {"0'h1", -1}, {"8'h", -1}, {"8'", -1},
+        {"8'hzz", -1}, {"-8'h1", -1}, {"99'h1", -1},
         // clang-format on
     };
     for (const auto& c : cases) {
-        const auto read = ReadPastedNumber(c.text);
+        const auto read = ReadPasted(c.text, CodePage::Ascii);
         if (c.value < 0)
             EXPECT_FALSE(read.has_value()) << "'" << c.text << "' read as " << read.value_or(-1);
         else
             EXPECT_EQ(read, c.value) << "'" << c.text << "'";
+    }
+}
+
+TEST(ReadPasted, OneCharacterInThePage)
+{
+    using P = CodePage;
+    const struct {
+        const char* text;
+        P page;
+        int value; // -1: refused
+    } cases[] = {
+        // clang-format off
+        {"ą", P::Windows1250, 0xB9}, {"'ą'", P::Windows1250, 0xB9}, {"\"ą\"", P::Windows1250, 0xB9},
+        {"ą", P::Iso8859_2, 0xB1}, {"ą", P::Cp852, 0xA5}, {" 'ą' \n", P::Cp852, 0xA5},
+        {"ą", P::Ascii, -1}, {"ą", P::Iso8859_1, -1}, {"€", P::Windows1250, 0x80},
+        {"é", P::Iso8859_1, 0xE9}, {"é", P::Cp437, 0x82}, {"░", P::Cp437, 0xB0},
+        {"z", P::Ascii, 122}, {"'z'", P::Ascii, 122}, {"@", P::Ascii, 64},
+        {"'''", P::Ascii, 39}, {"'\"'", P::Ascii, 34}, {"' '", P::Ascii, 32},
+        // Alone, what could be read as a number is a character only when quoted.
+        {"'5'", P::Ascii, 53}, {"'A'", P::Ascii, 65}, {"'b'", P::Ascii, 98},
+        {"'x'", P::Ascii, 120}, {"'$'", P::Ascii, 36}, {"'-'", P::Ascii, 45},
+        {"'h'", P::Ascii, 104}, {"'d'", P::Ascii, 100}, {"h", P::Ascii, 104}, {"g", P::Ascii, 103},
+        {"A", P::Ascii, -1}, {"b", P::Ascii, -1}, {"F", P::Ascii, -1}, {"X", P::Ascii, -1}, {"-", P::Ascii, -1},
+        // One character, no more, no less, and the quotes a pair.
+        {"ab", P::Ascii, -1}, {"'ab'", P::Ascii, -1}, {"''", P::Ascii, -1},
+        {"'a\"", P::Ascii, -1}, {"'z", P::Ascii, -1}, {"ą\n\n", P::Windows1250, -1},
+        {"\xC4", P::Windows1250, -1}, {"\xC4\x85\x85", P::Windows1250, -1}, {"\xC0\x80", P::Ascii, -1},
+        {"\xF0\x9F\x98\x80", P::Windows1250, -1}, // an emoji no page has
+        // clang-format on
+    };
+    for (const auto& c : cases) {
+        const auto read = ReadPasted(c.text, c.page);
+        if (c.value < 0)
+            EXPECT_FALSE(read.has_value())
+                << "'" << c.text << "' in " << CodePageName(c.page) << " read as " << read.value_or(-1);
+        else
+            EXPECT_EQ(read, c.value) << "'" << c.text << "' in " << CodePageName(c.page);
     }
 }

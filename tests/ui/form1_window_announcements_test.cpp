@@ -291,7 +291,7 @@ private slots:
         choose();
         QCOMPARE(Describe(heard_), "said=" + told);
         QVERIFY(f_.window->OnTop().On());
-        auto* note = f_.window->findChild<QLabel*>(StaysOnTop::kNoteObjectName);
+        auto* note = f_.window->findChild<QLabel*>(NotKeptNote::kObjectName);
         QVERIFY(note && note->isVisible());
         QCOMPARE(note->text(), told);
         QCOMPARE(note->size(), note->sizeHint()); // whole

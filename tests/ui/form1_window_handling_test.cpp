@@ -556,10 +556,11 @@ private slots:
         for (QAction* action : menu->actions())
             items << (action->isSeparator() ? "-" : action->iconText() + (action->isEnabled() ? "" : " (off)"));
         QCOMPARE(items.join('|'), "Cofnij|Przywróć (off)|-|Kopiuj 177|Kopiuj 0xB1|Kopiuj 0b10110001|"
-                                  "Kopiuj ze znakiem -79|Kopiuj znak (brak drukowalnego) (off)|-|"
+                                  "Kopiuj ze znakiem -79|Kopiuj znak (brak w ASCII) (off)|"
+                                  "Kopiuj BCD (półbajt ponad 9) (off)|Kopiuj wszystko|-|"
                                   "Odwróć bity|Przesuń w lewo|Przesuń w prawo|Obróć w lewo|Obróć w prawo|"
                                   "Zamień półbajty|Odwróć kolejność bitów|-|Wklej liczbę|Ostatnie wartości|-|"
-                                  "Zawsze na wierzchu");
+                                  "Znaki według tablicy|Nazwy bitów…|Zawsze na wierzchu");
         menu->close();
     }
 
@@ -572,10 +573,14 @@ private slots:
         QTest::addColumn<QString>("copied");
         QTest::addColumn<QString>("characterItem"); // as shown
         // clang-format off
-        QTest::newRow("177, hexadecimal") << 177 << QChar('x') << "0xB1" << "Kopiuj znak (brak drukowalnego)";
+        QTest::newRow("177, hexadecimal") << 177 << QChar('x') << "0xB1" << "Kopiuj znak (brak w ASCII)";
         QTest::newRow("65, its character") << 65 << QChar('n') << "A" << "Kopiuj znak 'A'";
         QTest::newRow("38, the character '&'") << 38 << QChar('n') << "&" << "Kopiuj znak '&'";
-        QTest::newRow("200, signed") << 200 << QChar('m') << "-56" << "Kopiuj znak (brak drukowalnego)";
+        QTest::newRow("200, signed") << 200 << QChar('m') << "-56" << "Kopiuj znak (brak w ASCII)";
+        QTest::newRow("27, a control code") << 27 << QChar('k') << "27" << "Znak sterujący ESC";
+        QTest::newRow("89, BCD") << 89 << QChar('i') << "59" << "Kopiuj znak 'Y'";
+        QTest::newRow("177, everything") << 177 << QChar('u') << "177 0xB1 0b10110001 -79"
+                                         << "Kopiuj znak (brak w ASCII)";
         // clang-format on
     }
 
@@ -634,6 +639,13 @@ private slots:
         QTest::newRow("paste hex") << "Wklej liczbę" << "0x3C\n" << "060" << "3C" << "0x3C\n" << 0;
         QTest::newRow("paste binary") << "Wklej liczbę" << " 0b101 " << "005" << "05" << " 0b101 " << 0;
         QTest::newRow("paste refused") << "Wklej liczbę" << "300" << "177" << "B1" << "300" << 1;
+        QTest::newRow("paste grouped binary") << "Wklej liczbę" << "0b0101_1010" << "090" << "5A" << "0b0101_1010" << 0;
+        QTest::newRow("paste trailing h") << "Wklej liczbę" << "3Ch" << "060" << "3C" << "3Ch" << 0;
+        QTest::newRow("paste Verilog") << "Wklej liczbę" << "8'h7F\n" << "127" << "7F" << "8'h7F\n" << 0;
+        QTest::newRow("paste a character") << "Wklej liczbę" << "'~'" << "126" << "7E" << "'~'" << 0;
+        QTest::newRow("paste a character ASCII lacks") << "Wklej liczbę" << "ą" << "177" << "B1" << "ą" << 1;
+        QTest::newRow("paste an ambiguous letter") << "Wklej liczbę" << "B" << "177" << "B1" << "B" << 1;
+        QTest::newRow("copy everything") << "Kopiuj wszystko" << "" << "177" << "B1" << "177 0xB1 0b10110001 -79" << 0;
         // clang-format on
     }
 
@@ -675,12 +687,13 @@ private slots:
         QTest::newRow("a blank") << "32" << "Kopiuj znak ' '" << " " << "";
         QTest::newRow("an ampersand, not a shortcut mark") << "38" << "Kopiuj znak '&'" << "&" << "";
         QTest::newRow("tilde") << "126" << "Kopiuj znak '~'" << "~" << "";
-        QTest::newRow("DEL") << "127" << "Kopiuj znak (brak drukowalnego)" << ""
-                             << "127 (0x7F) nie jest drukowalnym znakiem ASCII (0x20–0x7E)";
-        QTest::newRow("a control character") << "31" << "Kopiuj znak (brak drukowalnego)" << ""
-                                             << "31 (0x1F) nie jest drukowalnym znakiem ASCII (0x20–0x7E)";
-        QTest::newRow("above ASCII") << "200" << "Kopiuj znak (brak drukowalnego)" << ""
-                                     << "200 (0xC8) nie jest drukowalnym znakiem ASCII (0x20–0x7E)";
+        QTest::newRow("DEL") << "127" << "Znak sterujący DEL" << ""
+                             << "127 (0x7F) w ASCII to znak sterujący DEL, którego nie kopiuje się jako tekstu";
+        QTest::newRow("a control character") << "31" << "Znak sterujący US" << ""
+                                             << "31 (0x1F) w ASCII to znak sterujący US, którego nie kopiuje się "
+                                                "jako tekstu";
+        QTest::newRow("above ASCII") << "200" << "Kopiuj znak (brak w ASCII)" << ""
+                                     << "200 (0xC8) nie ma znaku w ASCII (0x00–0x7F)";
         // clang-format on
     }
 

@@ -6,6 +6,7 @@
 #include "field_texts.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <cstdlib>
 #include <optional>
@@ -70,20 +71,58 @@ public:
         }
     }
 
-    // The value a pasted text names, 0 to 255, by the rules stated as one pattern.
-    static std::optional<int> ReadPasted(const std::string& text)
+    // The byte a pasted text names in ASCII, by the rules stated as patterns:
+    // a number (decimal, hexadecimal after 0x, $ or x or before h, after \x,
+    // binary after 0b, Verilog's 8'hB1), or one character alone or quoted.
+    static std::optional<int> ReadPasted(const std::string& pasted)
     {
-        static const std::regex pattern(
-            R"(^[ \t]*([+-]?)(?:(?:0[xX]|\$|[xX])([0-9A-Fa-f]+)|0[bB]([01]+)|([0-9]+))[ \t]*(?:\r\n|\n|\r)?$)");
         std::smatch m;
-        if (!std::regex_match(text, m, pattern)) return std::nullopt;
-        const int base = m[2].matched ? 16 : m[3].matched ? 2 : 10;
-        std::string digits = m[2].matched ? m[2].str() : m[3].matched ? m[3].str() : m[4].str();
-        digits.erase(0, std::min(digits.find_first_not_of('0'), digits.size() - 1));
-        if (digits.size() > 8) return std::nullopt;
-        const auto value = std::stoul(digits, nullptr, base);
-        if (value > 255 || (m[1] == "-" && value != 0)) return std::nullopt;
-        return static_cast<int>(value);
+        if (!std::regex_match(pasted, m, std::regex(R"(^[ \t]*([^\r\n]*?)[ \t]*(?:\r\n|\n|\r)?$)")))
+            return std::nullopt;
+        const std::string text = m[1];
+        // Hexadecimal and binary digits, a "_" or one space between two.
+        const std::string hex = "[0-9A-Fa-f](?:[_ ]?[0-9A-Fa-f])*", binary = "[01](?:[_ ]?[01])*";
+        const auto value = [](std::string digits, int base) -> std::optional<int> {
+            digits.erase(std::remove_if(digits.begin(), digits.end(), [](char c) { return c == '_' || c == ' '; }),
+                         digits.end());
+            digits.erase(0, std::min(digits.find_first_not_of('0'), digits.size() - 1));
+            if (digits.size() > 8) return std::nullopt;
+            const auto v = std::stoul(digits, nullptr, base);
+            return v <= 255 ? std::optional<int>(int(v)) : std::nullopt;
+        };
+        const auto signedValue = [](const std::string& sign, std::optional<int> v) -> std::optional<int> {
+            return v && (sign != "-" || *v == 0) ? v : std::nullopt;
+        };
+        if (std::regex_match(text, m, std::regex(R"(^([+-]?)(?:0[xX]|\$|[xX])(.*)$)")))
+            return std::regex_match(m[2].str(), std::regex(hex)) ? signedValue(m[1], value(m[2], 16)) : std::nullopt;
+        if (std::regex_match(text, m, std::regex("^([+-]?)(" + hex + ")[hH]$")))
+            return signedValue(m[1], value(m[2], 16));
+        if (std::regex_match(text, m, std::regex(R"(^([+-]?)0[bB](.*)$)")))
+            return std::regex_match(m[2].str(), std::regex(binary)) ? signedValue(m[1], value(m[2], 2)) : std::nullopt;
+        if (std::regex_match(text, m, std::regex(R"(^([+-]?)([0-9]+)$)"))) return signedValue(m[1], value(m[2], 10));
+        if (std::regex_match(text, m, std::regex(R"(^\\[xX](.*)$)")))
+            return std::regex_match(m[1].str(), std::regex(hex)) ? value(m[1], 16) : std::nullopt;
+        if (std::regex_match(text, m, std::regex(R"(^([0-9]*)'([hHbBdD])(.*)$)"))) {
+            const char letter = char(std::tolower(m[2].str()[0]));
+            const int base = letter == 'h' ? 16 : letter == 'b' ? 2 : 10;
+            const std::string digits = base == 16  ? "[0-9A-Fa-f](?:_?[0-9A-Fa-f])*"
+                                       : base == 2 ? "[01](?:_?[01])*"
+                                                   : "[0-9](?:_?[0-9])*";
+            // Where its digits are no digits, it is no Verilog: "'d'" is the letter d, quoted.
+            if (std::regex_match(m[3].str(), std::regex(digits))) {
+                const auto v = value(m[3], base);
+                if (!m[1].length()) return v;
+                const int width = m[1].length() > 2 ? 99 : std::stoi(m[1]);
+                return width >= 1 && width <= 32 && v && (width >= 8 || *v < (1 << width)) ? v : std::nullopt;
+            }
+        }
+        // One character: quoted, or alone where it cannot be a number. In
+        // ASCII, only an ASCII one has a byte.
+        if (std::regex_match(text, m, std::regex(R"(^(['"])([\x20-\x7E])\1$)"))) return int(m[2].str()[0]);
+        if (std::regex_match(text, std::regex(R"(^[\x20-\x7E]$)")) &&
+            !std::regex_match(text, std::regex(R"(^[0-9a-fA-FxX$+-]$)")))
+            return int(text[0]);
+        return std::nullopt;
     }
 
     // The byte menu's operations, in its order, each worked out bit by bit.
@@ -225,9 +264,11 @@ private:
     // breaks around it or not, now and then a character that spoils it.
     std::vector<std::string> Pasted()
     {
-        static const std::vector<std::string> prefixes = {"", "", "0x", "0X", "$", "x", "0b", "0B", "+", "-", "+0x"};
+        static const std::vector<std::string> prefixes = {"",  "",    "0x",  "0X",  "$",   "x",  "0b",  "0B", "+",
+                                                          "-", "+0x", "\\x", "8'h", "8'b", "'d", "4'h", "'",  "\""};
         static const std::vector<std::string> around = {"", "", " ", "\t", "\n", "\r\n", "\r", " \n"};
-        static const std::vector<std::string> digits = {"0", "1", "2", "5", "9", "a", "F", "g", "-", "+", " "};
+        static const std::vector<std::string> digits = {"0", "1", "2", "5", "9", "a", "F", "g",  "-",
+                                                        "+", " ", "_", "h", "H", "z", "'", "\"", "ą"};
         std::vector<std::string> chars;
         const auto add = [&](const std::string& text) {
             for (char c : text) chars.emplace_back(1, c);

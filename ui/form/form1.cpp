@@ -56,10 +56,10 @@ ActionResult TForm1::ApplyOperation(ByteOperation operation)
     return Act([&] { SetBoxesFrom(BinaryDigits(Apply(operation, Value()), 7)); });
 }
 
-ActionResult TForm1::PasteNumber(std::string_view text)
+ActionResult TForm1::PasteNumber(std::string_view text, CodePage page)
 {
     return Act([&] {
-        if (const auto value = ReadPastedNumber(text))
+        if (const auto value = ReadPasted(text, page))
             SetBoxesFrom(BinaryDigits(*value, 7));
         else
             ShowNumberFormatMessage();

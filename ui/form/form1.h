@@ -94,10 +94,11 @@ public:
     ActionResult Press(TButton& button);
     // The byte menu. Each sets the boxes as the decimal conversion does: each
     // box that changes is set once, bit 7 first, and the recompute writes
-    // both texts. A pasted text that is not a number of 0 to 255 shows the
-    // number format message and changes nothing.
+    // both texts. A pasted text that names no byte (neither a number of 0
+    // to 255 nor a character of `page`; ReadPasted says which it takes)
+    // shows the number format message and changes nothing.
     ActionResult ApplyOperation(ByteOperation operation);
-    ActionResult PasteNumber(std::string_view text);
+    ActionResult PasteNumber(std::string_view text, CodePage page);
     // Back to a value the byte held before, set like a paste.
     ActionResult ChooseRecent(int value);
 

@@ -32,6 +32,17 @@ TEST(SoakModel, ReadsTextsByTheRules)
     EXPECT_EQ(SoakModel::ReadPasted("-0"), 0);
     EXPECT_EQ(SoakModel::ReadPasted("-1"), std::nullopt);
     EXPECT_EQ(SoakModel::ReadPasted("x1F"), 31);
+    EXPECT_EQ(SoakModel::ReadPasted("0b1011_0001"), 177);
+    EXPECT_EQ(SoakModel::ReadPasted("0B1h"), 177);
+    EXPECT_EQ(SoakModel::ReadPasted("\\xB1"), 177);
+    EXPECT_EQ(SoakModel::ReadPasted("8'hB1"), 177);
+    EXPECT_EQ(SoakModel::ReadPasted("8'h1FF"), std::nullopt);
+    EXPECT_EQ(SoakModel::ReadPasted("4'h1F"), std::nullopt);
+    EXPECT_EQ(SoakModel::ReadPasted("g"), 103);
+    EXPECT_EQ(SoakModel::ReadPasted("'5'"), 53);
+    EXPECT_EQ(SoakModel::ReadPasted("a"), std::nullopt);
+    EXPECT_EQ(SoakModel::ReadPasted("ą"), std::nullopt);
+    EXPECT_EQ(SoakModel::ReadPasted("1 2"), std::nullopt);
     // NOT, shift left and right, rotate left and right, swap nibbles, reverse.
     const int expected[] = {0x4E, 0x62, 0x58, 0x63, 0xD8, 0x1B, 0x8D};
     for (int which = 0; which < 7; ++which) EXPECT_EQ(SoakModel::Operate(which, 0xB1), expected[which]) << which;
@@ -62,14 +73,15 @@ TEST(FormSoak, RandomActionsMatchTheModel)
         case SoakAction::Operation:
             form.ApplyOperation(kByteOperations.at(static_cast<std::size_t>(action.bit)));
             break;
-        case SoakAction::Paste: form.PasteNumber(action.Text()); break;
+        case SoakAction::Paste: form.PasteNumber(action.Text(), CodePage::Ascii); break;
         }
         const int bits = form.Value();
         ASSERT_TRUE(bits == model.bits && form.Edit1.Text() == model.decimal && form.Edit2.Text() == model.hex &&
                     int(app.messages.size()) == model.messages)
             << "seed " << seed << ", step " << step << ": bits " << bits << "/" << model.bits << ", Edit1 '"
             << form.Edit1.Text() << "'/'" << model.decimal << "', Edit2 '" << form.Edit2.Text() << "'/'" << model.hex
-            << "', messages " << app.messages.size() << "/" << model.messages;
+            << "', messages " << app.messages.size() << "/" << model.messages << ", after the text '" << action.Text()
+            << "'";
     }
     EXPECT_EQ(app.terminateRequests, 0);
     std::printf("soak: %d steps, seed %u, %d number format messages\n", kSteps, seed, model.messages);

@@ -30,7 +30,7 @@ std::optional<ActionResult> Perform(TForm1& form, const std::string& action)
     const std::string arg = space == std::string::npos ? "" : action.substr(space + 1);
     if (verb == "tick") return form.ToggleBit(std::stoi(arg));
     if (action == "menu NOT") return form.ApplyOperation(ByteOperation::Invert);
-    if (verb == "paste") return form.PasteNumber(arg);
+    if (verb == "paste") return form.PasteNumber(arg, CodePage::Ascii);
     if (verb == "recent") return form.ChooseRecent(std::stoi(arg));
     if (verb == "undo") return form.Undo();
     if (verb == "redo") return form.Redo();
@@ -593,14 +593,14 @@ TEST_F(FormTest, OperationWorksOnTheBitsNotOnTypedText)
 
 TEST_F(FormTest, PastedNumberSetsTheBitsAndARefusedOneChangesNothing)
 {
-    form.PasteNumber("0x3C\n");
+    form.PasteNumber("0x3C\n", CodePage::Ascii);
     EXPECT_EQ(form.Value(), 60);
     EXPECT_EQ(form.Edit1.Text(), "060");
     EXPECT_EQ(form.Edit2.Text(), "3C");
 
     form.Edit1.SetText("12"); // typed, not converted
     ChangeTrace trace(form);
-    const ActionResult refused = form.PasteNumber("256");
+    const ActionResult refused = form.PasteNumber("256", CodePage::Ascii);
     EXPECT_EQ(refused.outcome, ActionResult::Outcome::Refused);
     EXPECT_EQ(trace.str(), "");
     EXPECT_EQ(form.Value(), 60);

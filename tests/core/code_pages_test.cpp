@@ -1,0 +1,109 @@
+// The character tables against glibc's iconv on this machine, a reference
+// nobody here wrote: every byte of every page reads as iconv reads it, and
+// a byte iconv refuses is undefined here too.
+#include "code_pages.h"
+
+#include <gtest/gtest.h>
+
+#include <iconv.h>
+
+#include <cerrno>
+#include <optional>
+#include <string>
+
+using namespace bitconv;
+
+namespace {
+
+// The byte as iconv reads it in its encoding, or nothing where iconv refuses it.
+std::optional<char32_t> ByIconv(const char* encoding, unsigned char byte)
+{
+    const iconv_t converter = iconv_open("UTF-32LE", encoding);
+    if (converter == iconv_t(-1)) {
+        ADD_FAILURE() << "iconv has no " << encoding;
+        return std::nullopt;
+    }
+    char in[1] = {char(byte)};
+    unsigned char out[8] = {};
+    char* from = in;
+    char* to = reinterpret_cast<char*>(out);
+    std::size_t inLeft = 1, outLeft = sizeof out;
+    const std::size_t done = iconv(converter, &from, &inLeft, &to, &outLeft);
+    iconv_close(converter);
+    if (done == std::size_t(-1) || inLeft != 0 || outLeft != 4) return std::nullopt;
+    return char32_t(out[0] | out[1] << 8 | out[2] << 16 | out[3] << 24);
+}
+
+const char* IconvName(CodePage page)
+{
+    switch (page) {
+    case CodePage::Ascii: return "ASCII";
+    case CodePage::Windows1250: return "CP1250";
+    case CodePage::Iso8859_2: return "ISO-8859-2";
+    case CodePage::Cp852: return "CP852";
+    case CodePage::Iso8859_1: return "ISO-8859-1";
+    case CodePage::Cp437: return "CP437";
+    }
+    return "";
+}
+
+} // namespace
+
+TEST(CodePages, EveryByteOfEveryPageAsIconvReadsIt)
+{
+    for (const CodePage page : kCodePages) {
+        int undefined = 0;
+        for (int byte = 0; byte < 256; ++byte) {
+            const std::optional<char32_t> expected = ByIconv(IconvName(page), static_cast<unsigned char>(byte));
+            EXPECT_EQ(CharacterOf(page, byte), expected) << CodePageName(page) << " byte " << byte;
+            undefined += !expected;
+        }
+        // Each page as its standard has it: ASCII has no upper half, and
+        // Windows-1250 leaves 0x81, 0x83, 0x88, 0x90 and 0x98 undefined.
+        EXPECT_EQ(undefined, page == CodePage::Ascii         ? 128
+                             : page == CodePage::Windows1250 ? 5
+                                                             : 0)
+            << CodePageName(page);
+    }
+}
+
+TEST(CodePages, AByteOfEveryCharacterAndBack)
+{
+    for (const CodePage page : kCodePages) {
+        for (int byte = 0; byte < 256; ++byte) {
+            if (const auto c = CharacterOf(page, byte)) {
+                EXPECT_EQ(ByteOf(page, *c), byte) << CodePageName(page) << " byte " << byte;
+            }
+        }
+    }
+    // "ą" in each of the Polish pages, and in none of the others.
+    EXPECT_EQ(ByteOf(CodePage::Windows1250, U'ą'), 0xB9);
+    EXPECT_EQ(ByteOf(CodePage::Iso8859_2, U'ą'), 0xB1);
+    EXPECT_EQ(ByteOf(CodePage::Cp852, U'ą'), 0xA5);
+    EXPECT_EQ(ByteOf(CodePage::Iso8859_1, U'ą'), std::nullopt);
+    EXPECT_EQ(ByteOf(CodePage::Cp437, U'ą'), std::nullopt);
+    EXPECT_EQ(ByteOf(CodePage::Ascii, U'ą'), std::nullopt);
+    EXPECT_EQ(ByteOf(CodePage::Ascii, U'A'), 0x41);
+}
+
+TEST(CodePages, NamesAndTheirPages)
+{
+    for (const CodePage page : kCodePages) EXPECT_EQ(CodePageNamed(CodePageName(page)), page);
+    EXPECT_EQ(CodePageNamed("CP1250"), std::nullopt);
+    EXPECT_EQ(CodePageNamed(""), std::nullopt);
+}
+
+TEST(ControlName, EveryControlCharacterAndNoOther)
+{
+    EXPECT_EQ(ControlName(0x00), "NUL");
+    EXPECT_EQ(ControlName(0x09), "HT");
+    EXPECT_EQ(ControlName(0x0A), "LF");
+    EXPECT_EQ(ControlName(0x1B), "ESC");
+    EXPECT_EQ(ControlName(0x1F), "US");
+    EXPECT_EQ(ControlName(0x7F), "DEL");
+    EXPECT_EQ(ControlName(0x80), "PAD");
+    EXPECT_EQ(ControlName(0x85), "NEL");
+    EXPECT_EQ(ControlName(0x9F), "APC");
+    for (const char32_t c : {U' ', U'A', U'~', char32_t(0xA0), U'ą', U'€'}) EXPECT_EQ(ControlName(c), "") << int(c);
+    for (char32_t c = 0; c < 0xA0; ++c) EXPECT_EQ(ControlName(c).empty(), c >= 0x20 && c < 0x7F) << int(c);
+}
