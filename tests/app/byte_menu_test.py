@@ -151,6 +151,36 @@ def main():
     wait_for("252 after rotating left", lambda: field_text(frame, "Dziesiętnie") == "252")
     print("ok: a right click on bit 3 opened the menu; its 'Obróć w lewo' gave 252")
 
+    # Typing straight in: 200 typed on bit 7 goes into the decimal field,
+    # and its button converts it.
+    find(frame, pyatspi.ROLE_CHECK_BOX, "Bit 7").queryComponent().grabFocus()
+    wait_for("the focus on bit 7", lambda: find(frame, pyatspi.ROLE_CHECK_BOX, "Bit 7").getState().contains(
+        pyatspi.STATE_FOCUSED))
+    subprocess.run(["xdotool", "type", "--delay", "50", "200"], check=True)
+    decimal = find(frame, pyatspi.ROLE_TEXT, "Dziesiętnie")
+    wait_for("200 typed into the decimal field", lambda: field_text(frame, "Dziesiętnie") == "200")
+    if not decimal.getState().contains(pyatspi.STATE_FOCUSED):
+        fail("the decimal field has not the focus after 200 was typed on bit 7")
+    subprocess.run(["xdotool", "key", "Tab", "space"], check=True)
+    wait_for("C8 after the conversion", lambda: field_text(frame, "Heksadecymalnie") == "C8")
+    print("ok: 200 typed on bit 7 went into the decimal field, and its button gave 200 and C8")
+
+    # b9 typed on the button goes into the hexadecimal field; its button
+    # converts it. Then Windows-1250 from the menu, and 0xB9 copied as "ą".
+    subprocess.run(["xdotool", "type", "--delay", "50", "b9"], check=True)
+    wait_for("b9 in the hexadecimal field", lambda: field_text(frame, "Heksadecymalnie") == "b9")
+    subprocess.run(["xdotool", "key", "Tab", "space"], check=True)
+    wait_for("185 after the conversion", lambda: field_text(frame, "Dziesiętnie") == "185")
+    find(frame, pyatspi.ROLE_CHECK_BOX, "Bit 0").queryComponent().grabFocus()
+    menu = open_menu("Cofnij")
+    do_action(item(menu, "Windows-1250 (Windows, Europa Środkowa)"), "Press", "press", "click", "Toggle")
+    menu = open_menu("Cofnij")
+    character = item(menu, "Kopiuj znak 'ą'")
+    do_action(character, "Press", "press", "click", "Toggle")
+    wait_for("ą on the clipboard", lambda: subprocess.run(
+        ["xclip", "-o", "-selection", "clipboard"], capture_output=True, text=True).stdout == "ą")
+    print("ok: with Windows-1250 chosen from the menu, 0xB9 copied as ą")
+
 
 if __name__ == "__main__":
     main()

@@ -10,6 +10,11 @@ fi
 
 work=$(mktemp -d)
 pids=()
+# A home of the test's own: what the program keeps between runs (its
+# settings) never touches the user's, nor one test's another's.
+export HOME="$work/home"
+mkdir -p "$HOME"
+unset XDG_CONFIG_HOME
 # Only what is still ours: the number of a process that has ended may already
 # belong to a process of another test.
 # kill_ours [-SIGNAL] PID...; prints those it signalled.
