@@ -125,6 +125,17 @@ STEPS = [
          keys=[("orca cache", []), ("shift+Tab", [f"Heksadecymalnie {TEXT}"]),
                ("shift+Tab", [f"Przelicz z dziesiętnych {BUTTON}"]), ("shift+Tab", [description("0000 0001", 1)])],
          said=[f"Dziesiętnie {TEXT}", r"\b001\b"], never=[r"\b123\b"], values=[]),
+    dict(what="Tab to the button, 7 typed there: the focus goes to the decimal field, and is heard there",
+         keys=[("Tab", [f"Przelicz z dziesiętnych {BUTTON}"]), ("7", [f"Dziesiętnie {TEXT}"])],
+         once=[f"Dziesiętnie {TEXT}"], values=[]),
+    dict(what="Shift+Tab back to bit 0, Home to bit 7: the bit's name, EN, with its weight",
+         keys=[("shift+Tab", [f"Zakończ {BUTTON}"]), ("shift+Tab", [f"Wyczyść {BUTTON}"]),
+               ("shift+Tab", [bit(0, "checked")]), ("Home", [bit(7, "not checked")])],
+         once=[re.escape("EN, waga 128 (0x80)")], values=[]),
+    dict(what="Tab on to the decimal field, which holds the 7 typed",
+         keys=[("orca cache", [])] + [("Tab", [bit(n, "checked" if n == 0 else "not checked")]) for n in range(6, -1, -1)]
+         + [("Tab", [f"Wyczyść {BUTTON}"]), ("Tab", [f"Zakończ {BUTTON}"]), ("Tab", [f"Dziesiętnie {TEXT}"])],
+         said=[r"\b7\b"], values=[]),
     # Last, so that anything said late for a step before shows up here.
     dict(what="Tab to its button",
          keys=[("Tab", [f"Przelicz z dziesiętnych {BUTTON}"])],

@@ -29,6 +29,11 @@ pids+=($!)
 for _ in $(seq 300); do grep -q "SPEECH OUTPUT: 'Screen reader on.'" "$work/orca.log" 2>/dev/null && break; sleep 0.1; done
 grep -q "SPEECH OUTPUT: 'Screen reader on.'" "$work/orca.log" || { tail -n 20 "$work/orca.log" >&2; fail "Orca did not start"; }
 
+# Bit 7 named after a register, as kept from an earlier run: Orca hears
+# its name with the bit.
+mkdir -p "$HOME/.config/bitconv"
+printf '[General]\nBitNames=7=EN\n' >"$HOME/.config/bitconv/bitconv.conf"
+
 "$bitconv" >"$work/bitconv.log" 2>&1 &
 pid=$!
 pids+=($pid)
