@@ -10,5 +10,7 @@ set(BITCONV_X11 OFF)
 # The benchmark and the tests of the window drive an X server.
 set(BITCONV_WITH_BENCH OFF CACHE BOOL "" FORCE)
 set(BITCONV_WITH_WINDOW_TESTS OFF CACHE BOOL "" FORCE)
+# The program's resources: its icon, version and manifest (app/windows/).
+enable_language(RC)
 # The seam's side for Windows (app/platform.h).
 set(BITCONV_PLATFORM_SOURCES platform_windows.cpp)
