@@ -13,7 +13,7 @@ for type in 3 14 16 24; do # icon, group icon, version, manifest
 done
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-wrestool -x -t14 "$exe" >"$work/bitconv.ico"
+wrestool -x -t14 --name=MAINICON "$exe" >"$work/bitconv.ico"
 sizes=$(icotool -l "$work/bitconv.ico" | sed -n 's/.*--width=\([0-9]*\).*/\1/p' | sort -n | tr '\n' ' ')
 [ "$sizes" = "16 32 48 256 " ] || fail "icon sizes: $sizes"
 echo "ok: the icon at 16, 32, 48 and 256 pixels"
