@@ -58,11 +58,10 @@ int main(int argc, char* argv[])
                                 std::to_string(HIWORD(fixed->dwFileVersionLS));
     check("file version", version, BITCONV_EXPECTED_VERSION);
 
-    for (const auto& [name, expected] : {std::pair{L"FileDescription", BITCONV_EXPECTED_DESCRIPTION},
-                                         std::pair{L"ProductName", "bitconv"},
-                                         std::pair{L"ProductVersion", BITCONV_EXPECTED_VERSION},
-                                         std::pair{L"OriginalFilename", "bitconv.exe"},
-                                         std::pair{L"LegalCopyright", BITCONV_EXPECTED_COPYRIGHT}}) {
+    for (const auto& [name, expected] :
+         {std::pair{L"FileDescription", BITCONV_EXPECTED_DESCRIPTION}, std::pair{L"ProductName", "bitconv"},
+          std::pair{L"ProductVersion", BITCONV_EXPECTED_VERSION}, std::pair{L"OriginalFilename", "bitconv.exe"},
+          std::pair{L"LegalCopyright", BITCONV_EXPECTED_COPYRIGHT}}) {
         wchar_t* value = nullptr;
         const std::wstring path = std::wstring(L"\\StringFileInfo\\041504B0\\") + name;
         const bool found = VerQueryValueW(data.data(), path.c_str(), reinterpret_cast<void**>(&value), &length);

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
@@ -21,7 +22,10 @@ class WindowFixture {
 public:
     void Open()
     {
-        // The settings of a test of their own, none at the start.
+        // The settings of a test of their own, none at the start: in a home
+        // of this test program's own, as CTest runs several at once.
+        static const QTemporaryDir home;
+        qputenv("HOME", home.path().toLocal8Bit());
         QStandardPaths::setTestModeEnabled(true);
         QFile::remove(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
                       "/bitconv/bitconv.conf");
