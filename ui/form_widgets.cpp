@@ -1,9 +1,11 @@
 #include "form_widgets.h"
 
 #include <QPainter>
+#include <QPixmap>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStylePainter>
 
 #include <algorithm>
 #include <array>
@@ -68,25 +70,66 @@ double Luminance(const QColor& c)
 
 } // namespace
 
-void WholeAreaCheckBox::paintEvent(QPaintEvent* event)
+QRect WholeAreaCheckBox::IndicatorRect() const
 {
-    QCheckBox::paintEvent(event);
-    // Styles draw the indicator's border in a shade of the window, which can
-    // all but vanish (in a dark or a high-contrast palette): drawn again.
     QStyleOptionButton option;
     initStyleOption(&option);
-    QPainter painter(this);
-    const QRect indicator = style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, this);
+    const QRect natural = style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, this);
+    if (rect().contains(natural)) return natural;
+    // Scaled into the box, a pixel clear of its edge for the focus ring.
+    const QRect room = rect().adjusted(1, 1, -1, -1);
+    QRect fitted(QPoint(0, 0), natural.size().scaled(room.size(), Qt::KeepAspectRatio));
+    fitted.moveCenter(room.center());
+    return fitted;
+}
+
+void WholeAreaCheckBox::paintEvent(QPaintEvent*)
+{
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    const QRect natural = style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, this);
+    const QRect indicator = IndicatorRect();
+    // The focus is the ring below: the style's own mark of it would be a second.
+    option.state &= ~QStyle::State_HasFocus;
+    QStylePainter painter(this);
+    if (indicator == natural) {
+        painter.drawControl(QStyle::CE_CheckBox, option);
+    } else {
+        // The style's indicator is larger than the layout's box (Breeze's,
+        // say): drawn whole at its own size, and scaled to fit.
+        const qreal scale = devicePixelRatioF();
+        QPixmap drawn(natural.size() * scale);
+        drawn.setDevicePixelRatio(scale);
+        drawn.fill(Qt::transparent);
+        QStyleOptionButton whole = option;
+        whole.rect = QRect(QPoint(0, 0), natural.size());
+        QPainter onDrawn(&drawn);
+        style()->drawPrimitive(QStyle::PE_IndicatorCheckBox, &whole, &onDrawn, this);
+        onDrawn.end();
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawPixmap(indicator, drawn);
+    }
+    // Styles draw the indicator's border in a shade of the window, which can
+    // all but vanish (in a dark or a high-contrast palette): drawn again.
     DrawRing(painter, indicator, 1, LineColour(palette()));
     // The focus: a ring around the indicator, where the style's own faint
     // frame would be.
     if (hasFocus()) DrawRing(painter, indicator.adjusted(-2, -2, 2, 2) & rect(), 2, FocusColour(palette()));
 }
 
-void FocusRingButton::paintEvent(QPaintEvent* event)
+void FocusRingButton::paintEvent(QPaintEvent*)
 {
-    QPushButton::paintEvent(event);
-    QPainter painter(this);
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    // The style's face, drawn larger than the button so that the style's own
+    // frame and focus mark fall outside it (Breeze's, say, a few pixels in
+    // from the edge, would show as a second frame inside the edge line).
+    QStyleOptionButton face = option;
+    face.rect = rect().adjusted(-kFaceOverhang, -kFaceOverhang, kFaceOverhang, kFaceOverhang);
+    face.state &= ~QStyle::State_HasFocus;
+    painter.drawControl(QStyle::CE_PushButtonBevel, face);
+    painter.drawControl(QStyle::CE_PushButtonLabel, option);
     DrawEdge(painter, *this);
 }
 

@@ -25,10 +25,16 @@ protected:
 
 // A check box that ticks on a click anywhere in its rectangle, not only on
 // its indicator, whose indicator has a border that stands out, and whose
-// focus shows as a ring around it.
+// focus shows as a ring around it. A style's indicator too large for the box
+// is drawn whole, scaled to fit.
 class WholeAreaCheckBox : public QCheckBox {
 public:
     using QCheckBox::QCheckBox;
+
+    // Where the indicator is drawn: the style's own place where it fits in
+    // the box; else the box less a pixel all round, the indicator scaled
+    // down to it and centred.
+    QRect IndicatorRect() const;
 
 protected:
     bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
@@ -37,9 +43,14 @@ protected:
 
 // A push button whose edge stands out from the window by a line in the
 // palette's line colour, and whose focus shows as a ring along its edge:
-// styles draw both in shades that can all but vanish.
+// styles draw both in shades that can all but vanish. The line is its one
+// frame: the style draws the face and the caption.
 class FocusRingButton : public QPushButton {
 public:
+    // How far the style's face is drawn beyond the button's edge, its
+    // frame with it.
+    static constexpr int kFaceOverhang = 8;
+
     using QPushButton::QPushButton;
 
 protected:

@@ -16,6 +16,8 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPainter>
+#include <QProxyStyle>
+#include <QStyleOption>
 #include <QTimer>
 #include <QValidator>
 
@@ -33,6 +35,21 @@ public:
 
 private:
     NumberField* field_;
+};
+
+// The user's style, but for where a field's text goes: all of the field, less
+// the margins the field sets itself. Some styles (Kvantum's) keep a frame's
+// padding even for a field drawn without one, which leaves the narrow
+// fields' digits too little room, so that the text scrolls out of sight.
+class NumberField::TextRoomStyle : public QProxyStyle {
+public:
+    explicit TextRoomStyle(QObject* owner) { setParent(owner); }
+
+    QRect subElementRect(SubElement element, const QStyleOption* option, const QWidget* widget) const override
+    {
+        if (element == SE_LineEditContents) return option->rect;
+        return QProxyStyle::subElementRect(element, option, widget);
+    }
 };
 
 QString KeepOneLine(QString text, int& caret)
@@ -61,6 +78,13 @@ NumberField::NumberField(int limit, QWidget* parent)
     // The limit is the validator's: Qt's own would cut a paste before it is
     // cleaned, and cut a long one into another number.
     setValidator(new Validator(this));
+    // The edge line is its one frame (paintEvent): a style's own frame would
+    // show as a second one, and its margins (Breeze's) leave the narrow
+    // field's text no room, pushing it against the edge. A pixel of room
+    // beside the focus ring.
+    setFrame(false);
+    setTextMargins(1, 0, 1, 0);
+    setStyle(new TextRoomStyle(this));
 }
 
 QValidator::State NumberField::Judge(const QString& text, int caret)

@@ -58,6 +58,7 @@ protected:
 
 private:
     class Validator;
+    class TextRoomStyle;
 
     // The field's judgement of its text after an edit that ends at `caret`.
     QValidator::State Judge(const QString& text, int caret);
