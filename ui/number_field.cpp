@@ -37,20 +37,29 @@ private:
     NumberField* field_;
 };
 
-// The user's style, but for where a field's text goes: all of the field, less
-// the margins the field sets itself. Some styles (Kvantum's) keep a frame's
-// padding even for a field drawn without one, which leaves the narrow
-// fields' digits too little room, so that the text scrolls out of sight.
-class NumberField::TextRoomStyle : public QProxyStyle {
-public:
-    explicit TextRoomStyle(QObject* owner) { setParent(owner); }
+namespace {
 
+// The user's style, but for where a field's text goes: all of the field,
+// less the margins the field sets itself. Some styles (Kvantum's) keep a
+// frame's padding and lines even for a field drawn without one, which would
+// leave the narrow fields' digits too little room, and frame them twice.
+class FieldStyle : public QProxyStyle {
+public:
     QRect subElementRect(SubElement element, const QStyleOption* option, const QWidget* widget) const override
     {
         if (element == SE_LineEditContents) return option->rect;
         return QProxyStyle::subElementRect(element, option, widget);
     }
 };
+
+} // namespace
+
+QStyle* NumberField::NewStyle(QObject* owner)
+{
+    auto* style = new FieldStyle;
+    style->setParent(owner);
+    return style;
+}
 
 QString KeepOneLine(QString text, int& caret)
 {
@@ -84,7 +93,6 @@ NumberField::NumberField(int limit, QWidget* parent)
     // beside the focus ring.
     setFrame(false);
     setTextMargins(1, 0, 1, 0);
-    setStyle(new TextRoomStyle(this));
 }
 
 QValidator::State NumberField::Judge(const QString& text, int caret)

@@ -32,6 +32,11 @@ public:
 
     int Limit() const { return limit_; }
 
+    // The style the fields of one window share: the user's, but for the room
+    // of their text, which keeps to the field less its own margins in every
+    // style. Owned by `owner`.
+    static QStyle* NewStyle(QObject* owner);
+
     // Puts `text` in over the selection, as a paste does.
     void InsertAsPaste(const QString& text);
     // Pastes the clipboard's text over the selection (Ctrl+V, Shift+Insert,
@@ -58,7 +63,6 @@ protected:
 
 private:
     class Validator;
-    class TextRoomStyle;
 
     // The field's judgement of its text after an edit that ends at `caret`.
     QValidator::State Judge(const QString& text, int caret);

@@ -20,7 +20,7 @@ constexpr std::string_view kLayoutFamily = "MS Sans Serif";
 // (cmake/platform-*.cmake): within a few pixels of the stored text widths.
 constexpr const char* kSubstituteFamily = BITCONV_WINDOW_FONT_FAMILY;
 
-QWidget* CreateWidget(const ControlLayout& c, QWidget* parent)
+QWidget* CreateWidget(const ControlLayout& c, QWidget* parent, QStyle*& fieldStyle)
 {
     switch (c.kind) {
     case ControlKind::Label: return new QLabel(ToQString(c.text), parent);
@@ -30,7 +30,10 @@ QWidget* CreateWidget(const ControlLayout& c, QWidget* parent)
         // Empty: a text given to the constructor is laid out in the desktop's
         // default font before the edit has its own. The window shows the
         // form's text once the controls are made.
-        return new NumberField(c.maxLength, parent);
+        auto* field = new NumberField(c.maxLength, parent);
+        if (!fieldStyle) fieldStyle = NumberField::NewStyle(parent);
+        field->setStyle(fieldStyle);
+        return field;
     }
     case ControlKind::Button: {
         auto* button = new FocusRingButton(ToQString(c.text), parent);
@@ -68,10 +71,11 @@ LayoutWidgets WidgetsFromLayout(const FormLayout& layout, QWidget* content)
 {
     QHash<QString, QWidget*> widgets;
     QRect needed;
+    QStyle* fieldStyle = nullptr; // made with the first field
     for (const ControlLayout& c : layout.controls) {
         if (!c.visible) continue;
         QWidget* parent = c.parent.empty() ? content : widgets.value(ToQString(c.parent));
-        QWidget* widget = CreateWidget(c, parent);
+        QWidget* widget = CreateWidget(c, parent, fieldStyle);
         widget->setObjectName(ToQString(c.name));
         widget->setGeometry(c.left, c.top, c.width, c.height);
         if (c.font) widget->setFont(FontFromLayout(*c.font));
