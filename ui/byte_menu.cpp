@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <QProxyStyle>
 
 #include <array>
 
@@ -83,11 +84,34 @@ void ShowKey(QAction* action, const QList<QKeySequence>& keys)
     action->setShortcutVisibleInContextMenu(true);
 }
 
+// The user's style, but that the arrow keys stop on the items that are off,
+// as Windows' menus do: each of them says why it is off, and a screen reader
+// says it only of an item the keys reach.
+class ReachDisabledItems : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returned) const override
+    {
+        if (hint == SH_Menu_AllowActiveAndDisabled) return 1;
+        return QProxyStyle::styleHint(hint, option, widget, returned);
+    }
+};
+
+// A menu of the byte's, or one of its submenus.
+QMenu* NewMenu(QWidget* parent)
+{
+    auto* menu = new QMenu(parent);
+    auto* style = new ReachDisabledItems;
+    style->setParent(menu);
+    menu->setStyle(style);
+    return menu;
+}
+
 } // namespace
 
 QMenu* NewByteMenu(const ByteMenuState& state, ByteMenuActions actions, QWidget* parent)
 {
-    auto* menu = new QMenu(parent);
+    QMenu* menu = NewMenu(parent);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->setFont(parent->window()->font()); // a menu is a window of its own: it would take the toolkit's
     menu->setToolTipsVisible(true);
@@ -143,7 +167,9 @@ QMenu* NewByteMenu(const ByteMenuState& state, ByteMenuActions actions, QWidget*
     QAction* paste = menu->addAction(ItemText(QStringLiteral("Wklej liczbę"), u'w'), menu,
                                      [paste = actions.paste] { paste(QGuiApplication::clipboard()->text()); });
     paste->setEnabled(clipboard && clipboard->hasText() && !clipboard->text().trimmed().isEmpty());
-    QMenu* recent = menu->addMenu(ItemText(QStringLiteral("Ostatnie wartości"), u't'));
+    QMenu* recent = NewMenu(menu);
+    recent->setTitle(ItemText(QStringLiteral("Ostatnie wartości"), u't'));
+    menu->addMenu(recent);
     recent->setFont(menu->font());
     for (const int value : state.recent)
         recent->addAction(ToQString(RecentValueText(value)), menu, [choose = actions.choose, value] { choose(value); });
@@ -151,7 +177,9 @@ QMenu* NewByteMenu(const ByteMenuState& state, ByteMenuActions actions, QWidget*
     menu->addSeparator();
 
     // The character table, one of them chosen.
-    QMenu* pages = menu->addMenu(ItemText(QStringLiteral("Znaki według tablicy"), u'g'));
+    QMenu* pages = NewMenu(menu);
+    pages->setTitle(ItemText(QStringLiteral("Znaki według tablicy"), u'g'));
+    menu->addMenu(pages);
     pages->setFont(menu->font());
     auto* chosen = new QActionGroup(pages);
     for (const CodePage page : kCodePages) {
@@ -163,7 +191,10 @@ QMenu* NewByteMenu(const ByteMenuState& state, ByteMenuActions actions, QWidget*
         chosen->addAction(item);
     }
     menu->addAction(ItemText(QStringLiteral("Nazwy bitów…"), u'y'), menu, actions.nameBits);
-    QAction* onTop = menu->addAction(ItemText(QStringLiteral("Zawsze na wierzchu"), u's'), menu, actions.stayOnTop);
+    // Where the window cannot be kept on top, the item says so in its text too.
+    const QString onTopText = state.onTopUnavailable.isEmpty() ? QStringLiteral("Zawsze na wierzchu")
+                                                               : QStringLiteral("Zawsze na wierzchu (niedostępne)");
+    QAction* onTop = menu->addAction(ItemText(onTopText, u's'), menu, actions.stayOnTop);
     onTop->setCheckable(true);
     onTop->setChecked(state.onTop);
     if (!state.onTopUnavailable.isEmpty()) {

@@ -132,6 +132,10 @@ STEPS = [
          keys=[("shift+Tab", [f"Zakończ {BUTTON}"]), ("shift+Tab", [f"Wyczyść {BUTTON}"]),
                ("shift+Tab", [bit(0, "checked")]), ("Home", [bit(7, "not checked")])],
          once=[re.escape("EN, waga 128 (0x80)")], values=[]),
+    dict(what="Shift+F10 there, and Down through the byte menu to an item that is off: heard, as the keys reach it",
+         keys=[("shift+F10", [])] + [("Down", [])] * 6 + [("Down", ["Znak sterujący SOH"]),
+                                                           ("Escape", [bit(7, "not checked")])],
+         once=["Znak sterujący SOH"], said=["Kopiuj 1", "Kopiuj 0x01"], values=[]),
     dict(what="Tab on to the decimal field, which holds the 7 typed",
          keys=[("orca cache", [])] + [("Tab", [bit(n, "checked" if n == 0 else "not checked")]) for n in range(6, -1, -1)]
          + [("Tab", [f"Wyczyść {BUTTON}"]), ("Tab", [f"Zakończ {BUTTON}"]), ("Tab", [f"Dziesiętnie {TEXT}"])],

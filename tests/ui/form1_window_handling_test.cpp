@@ -779,7 +779,7 @@ private slots:
         const auto item = [](QMenu* menu) {
             QAction* found = nullptr;
             for (QAction* action : menu->actions())
-                if (action->iconText() == "Zawsze na wierzchu") found = action;
+                if (action->iconText().startsWith("Zawsze na wierzchu")) found = action;
             return found;
         };
         QMenu* menu = f_.OpenMenu(f_.window->Control("c0"), "Shift+F10");
@@ -797,6 +797,30 @@ private slots:
         std::unique_ptr<QMenu> off(NewByteMenu(state, {}, f_.window.get()));
         QVERIFY(!item(off.get())->isEnabled());
         QCOMPARE(item(off.get())->toolTip(), why);
+        // Off, it says so in its text too, which a screen reader reads.
+        QCOMPARE(item(off.get())->iconText(), "Zawsze na wierzchu (niedostępne)");
+    }
+
+    // The arrow keys stop on an item that is off, as Windows' menus do, so
+    // that a screen reader says why it is off; Enter on it does nothing.
+    void arrowsReachItemsThatAreOff()
+    {
+        f_.TypeOver("Edit1", "200"); // no character in ASCII, no BCD
+        f_.Control<QPushButton>("Button4")->click();
+        QMenu* menu = f_.OpenMenu(f_.window->Control("c0"), "Shift+F10");
+        QVERIFY(menu);
+        QStringList visited;
+        for (int i = 0; i < 12; ++i) {
+            QTest::keyClick(menu, Qt::Key_Down);
+            if (menu->activeAction()) visited << menu->activeAction()->iconText();
+        }
+        QVERIFY2(visited.contains("Kopiuj znak (brak w ASCII)"), qPrintable(visited.join('|')));
+        QVERIFY2(visited.contains("Kopiuj BCD (półbajt ponad 9)"), qPrintable(visited.join('|')));
+        while (menu->activeAction()->iconText() != "Kopiuj znak (brak w ASCII)") QTest::keyClick(menu, Qt::Key_Up);
+        QApplication::clipboard()->setText("before");
+        QTest::keyClick(menu, Qt::Key_Return);
+        QCOMPARE(QApplication::clipboard()->text(), "before");
+        if (QApplication::activePopupWidget()) QApplication::activePopupWidget()->close();
     }
 
     // With a bit box focused: Left and Right go along the bits (Left towards
