@@ -19,10 +19,12 @@ int main(int argc, char* argv[])
     bitconv::TApplication application(programOnlyArgc, programOnlyArgv);
     startupMessages.Release();
     bitconv::platform::EndLoopOnRequest(application);
+    bitconv::platform::FollowDesktopColours();
     bitconv::TForm1 form(application);
     bitconv::TForm1Window window(form);
     application.SetMainWindow(&window);
     bitconv::platform::WatchStaysOnTop(&window, [&window](bool above) { window.OnTop().FollowDesktop(above); });
+    window.CountFrameBy(bitconv::platform::SeenFrame);
     window.PlaceFrameExactlyBy([&window](QPoint place) { bitconv::platform::PlaceFrame(&window, place); });
     window.show();
     return application.exec();

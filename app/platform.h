@@ -4,6 +4,7 @@
 // desktops, on X11 and Wayland, and platform_windows.cpp.
 #pragma once
 
+#include <QMargins>
 #include <QPoint>
 #include <QString>
 
@@ -24,6 +25,11 @@ bool PrepareStart();
 // Windows a close or the end of the session, which Qt delivers as such).
 void EndLoopOnRequest(QCoreApplication& application);
 
+// Once the application object exists, before the window shows: the
+// window's colours follow the desktop's preference for dark, there and
+// then and whenever it changes, where the toolkit leaves them light.
+void FollowDesktopColours();
+
 // The shown main window's part in the desktop, where the desktop has one
 // (X11); elsewhere these do nothing.
 // The name a taskbar shows for the window.
@@ -32,6 +38,10 @@ void SetIconName(QWidget* window, const QString& name);
 // screen's own pixels: the toolkit takes positions in scaled pixels, which
 // at a fractional scale land a pixel off.
 void PlaceFrame(QWidget* window, QPoint outerTopLeft);
+// The part of the window's frame that a user sees, of the `frame` the
+// toolkit reports: less the room a frame keeps round the window for a
+// shadow and for resizing, where the toolkit counts that in.
+QMargins SeenFrame(QMargins frame);
 // Calls `follow` whenever the desktop puts the window above the others or
 // takes that away, whoever asked (a pager, the window manager's menu).
 void WatchStaysOnTop(QWidget* window, std::function<void(bool above)> follow);

@@ -16,9 +16,16 @@ bool PrepareStart()
 
 void EndLoopOnRequest(QCoreApplication&) {}
 
+// Windows' own style paints in the system's colours.
+void FollowDesktopColours() {}
+
 void SetIconName(QWidget*, const QString&) {}
 
 void PlaceFrame(QWidget*, QPoint) {}
+
+// Windows counts its frame whole in a window's outer size, the borders that
+// resize it included, as the stored size does.
+QMargins SeenFrame(QMargins frame) { return frame; }
 
 void WatchStaysOnTop(QWidget*, std::function<void(bool)>) {}
 

@@ -64,8 +64,12 @@ TForm1Window::TForm1Window(TForm1& form, QWidget* parent)
 // pixels at any density; the toolkit takes positions in scaled ones. Only
 // whole scaled pixels can be asked for, so the frame lands within a pixel,
 // until the shell puts it on the very pixel where it can. The stored size is
-// the outer one, frame included: once the frame is known, the client area
-// shrinks by it, but never below what the controls need.
+// the outer one, the frame that shows included: once the frame is known, the
+// client area shrinks by it, but never so far that a control would touch
+// the window's edge. There the client area keeps the room right of and
+// below the controls that the stored size leaves in the frame it was made
+// for (4 px right of "Zakończ"), and the window grows beyond the stored size
+// by as much as a taller title bar takes.
 void TForm1Window::PlaceAndSize()
 {
     const FormLayout& layout = Form1Layout();
@@ -73,10 +77,12 @@ void TForm1Window::PlaceAndSize()
     move(qRound(layout.left / scale), qRound(layout.top / scale));
     resize(layout.width, layout.height);
     WhenFramed(this, [this](QMargins frame) {
+        constexpr int kLeastRoom = 4;
         const FormLayout& layout = Form1Layout();
-        const QSize needed = needed_;
-        resize(std::max(layout.width - frame.left() - frame.right(), needed.width()),
-               std::max(layout.height - frame.top() - frame.bottom(), needed.height()));
+        const QMargins seen = seenFrame_ ? seenFrame_(frame) : frame;
+        const QSize least = needed_ + QSize(kLeastRoom, kLeastRoom);
+        resize(std::max(layout.width - seen.left() - seen.right(), least.width()),
+               std::max(layout.height - seen.top() - seen.bottom(), least.height()));
         // After the resize, which asks for the window's place again in
         // scaled pixels: the exact place is the last word.
         if (placeFrameExactly_) placeFrameExactly_(QPoint(layout.left, layout.top));

@@ -40,6 +40,11 @@ public:
     // The widget of the named control, or nullptr (a hidden control has none).
     QWidget* Control(std::string_view name) const;
 
+    // Where the toolkit counts in the frame it reports a part that does not
+    // show, the part that does: the stored outer size is the frame a user
+    // sees. Without it, the frame counts whole.
+    void CountFrameBy(std::function<QMargins(QMargins frame)> seen) { seenFrame_ = std::move(seen); }
+
     // Where the platform lets a program put its frame on an exact pixel of
     // the screen (X11), the way to: called with the stored place once the
     // window is framed and sized.
@@ -92,6 +97,7 @@ private:
     StaysOnTop stayOnTop_;
     BitNames names_;                   // the bits' names, as kept
     std::optional<CodePage> codePage_; // the byte menu's character table, read from the settings when first needed
+    std::function<QMargins(QMargins)> seenFrame_;
     std::function<void(QPoint)> placeFrameExactly_;
 };
 
