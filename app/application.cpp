@@ -90,7 +90,7 @@ void TApplication::SetMainWindow(QWidget* window)
     // does not hold up. Its pixels are built into the program: a picture
     // file would make Qt load every image format plugin to find one that
     // reads it.
-    AfterFirstPaint(window, [this] { setWindowIcon(WindowIcon()); });
+    AfterFirstPaint(window, [] { QGuiApplication::setWindowIcon(WindowIcon()); });
 }
 
 void TApplication::ShowMessage(const std::string& text)

@@ -25,7 +25,7 @@ struct Pixels {
     std::array<std::uint32_t, std::size_t{Side} * Side> argb; // 0xAARRGGBB, premultiplied, row by row
 };
 
-consteval int HexDigit(char c)
+constexpr int HexDigit(char c)
 {
     if (c >= '0' && c <= '9') return c - '0';
     if (c >= 'A' && c <= 'F') return c - 'A' + 10;
@@ -34,7 +34,7 @@ consteval int HexDigit(char c)
 }
 
 // The first number in `text` after `from`, and where it ends.
-consteval int Number(std::string_view text, std::size_t& from)
+constexpr int Number(std::string_view text, std::size_t& from)
 {
     while (from < text.size() && text[from] == ' ') ++from;
     int n = 0;

@@ -34,7 +34,7 @@ private slots:
     {
         const QFont font(QStringLiteral("Liberation Sans"), 11);
         const QPoint at = window_->mapToGlobal(QPoint(8, 110));
-        for (const QString text :
+        for (const QString& text :
              {QStringLiteral("Nie można zapamiętać „Zawsze na wierzchu” na następne uruchomienie."),
               QStringLiteral("Za długie: najwyżej 3 znaki"), QStringLiteral("Z")}) {
             balloon_->Show(text, at, font);
