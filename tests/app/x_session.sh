@@ -8,6 +8,8 @@ if [ -n "${own_session_bus:-}" ] && [ "${BITCONV_OWN_BUS:-}" != 1 ]; then
     exec env BITCONV_OWN_BUS=1 dbus-run-session -- "$0" "$@"
 fi
 
+# The test's own folder: its logs, its home; removed at the end, unless
+# KEEP_WORK is set, to look at after a failure.
 work=$(mktemp -d)
 pids=()
 # A home of the test's own: what the program keeps between runs (its
@@ -41,7 +43,7 @@ cleanup() {
         sleep 0.1
     done
     kill_ours -KILL $left >/dev/null
-    rm -rf "$work"
+    [ -n "${KEEP_WORK:-}" ] && echo "work kept in $work" >&2 || rm -rf "$work"
 }
 trap cleanup EXIT
 # A termination signal ends the script through its clean-up too.
