@@ -35,12 +35,12 @@ def field_text(frame, name):
 SHIFT_F10 = ("xte", "keydown Shift_L", "key F10", "keyup Shift_L")
 
 
-def open_menu(first, opener=SHIFT_F10):
-    """The menu whose first item is `first`, opened by `opener` (a command;
-    by default Shift+F10 on the focused bit box), then Down: found
-    through an item taking the focus (a popup is no child of the application
-    on the accessibility bus). A late focus event of a menu before is passed
-    over by its first item."""
+def open_menu(first, opener=SHIFT_F10, press=lambda key: subprocess.run(["xdotool", "key", key], check=True)):
+    """The menu whose first item is `first`, opened by `opener` (a command,
+    or a function; by default Shift+F10 on the focused bit box), then Down
+    (sent by `press`): found through an item taking the focus (a popup is
+    no child of the application on the accessibility bus). A late focus
+    event of a menu before is passed over by its first item."""
     focused = []
 
     def on_focus(event):
@@ -64,11 +64,14 @@ def open_menu(first, opener=SHIFT_F10):
             pyatspi.Registry.stop()
             return False
         tries.append(1)
-        subprocess.run(["xdotool", "key", "Down"], check=True)
+        press("Down")
         return True
 
     pyatspi.Registry.registerEventListener(on_focus, "object:state-changed:focused")
-    subprocess.run(list(opener), check=True)
+    if callable(opener):
+        opener()
+    else:
+        subprocess.run(list(opener), check=True)
     GLib.timeout_add(100, down)
     guard = GLib.timeout_add(12000, lambda: pyatspi.Registry.stop() and False)  # whatever happens in down()
     pyatspi.Registry.start()
@@ -82,7 +85,8 @@ def open_menu(first, opener=SHIFT_F10):
                 seen.append(f"{menu_item.name} in {[c.name for c in menu_item.parent]}")
             except (GLib.Error, IndexError):
                 seen.append("(gone)")
-        fail(f"no menu starting with {first!r} after {' '.join(opener)} and Down; focused: {seen}")
+        how = "its key" if callable(opener) else " ".join(opener)
+        fail(f"no menu starting with {first!r} after {how} and Down; focused: {seen}")
     return found
 
 

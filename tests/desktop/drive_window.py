@@ -21,6 +21,7 @@ import time
 import pyatspi
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "app"))
+import byte_menu_test  # noqa: E402
 from screen_reader_test import fail, find, text_of  # noqa: E402
 
 STORED_OUTER = (303, 193)
@@ -265,47 +266,8 @@ def use_by_keyboard(keys, app, window, keep_screen):
 
 
 def open_menu(keys):
-    """The byte menu, opened by its key and entered by Down: found by the
-    item that takes the focus (a menu is no child of the application on the
-    accessibility bus)."""
-    from gi.repository import GLib
-    items = []
-
-    def on_focus(event):
-        if event.detail1 and event.source is not None and event.source.getRole() == pyatspi.ROLE_MENU_ITEM:
-            items.append(event.source)
-
-    def menu():
-        for item in reversed(items):
-            try:
-                parent = item.parent
-                if parent is not None and parent.childCount and parent[0].name == "Cofnij":
-                    return parent
-            except (GLib.Error, IndexError):  # gone with its menu
-                continue
-        return None
-
-    tries = []
-
-    def down():  # until the menu shows and takes it: every 0.2 s, for 10 s at most
-        if menu() is not None or len(tries) == 50:
-            pyatspi.Registry.stop()
-            return False
-        tries.append(1)
-        keys.key("Down")
-        return True
-
-    pyatspi.Registry.registerEventListener(on_focus, "object:state-changed:focused")
-    keys.key(keys.menu_key)
-    GLib.timeout_add(200, down)
-    guard = GLib.timeout_add(12000, lambda: pyatspi.Registry.stop() and False)
-    pyatspi.Registry.start()
-    GLib.source_remove(guard)
-    pyatspi.Registry.deregisterEventListener(on_focus, "object:state-changed:focused")
-    found = menu()
-    if found is None:
-        fail(f"no byte menu after {keys.menu_key} and Down; items focused: {[i.name for i in items]}")
-    return found
+    """The byte menu, opened by its key and entered by Down."""
+    return byte_menu_test.open_menu("Cofnij", lambda: keys.key(keys.menu_key), keys.key)
 
 
 def judge_dark(picture, outer):
