@@ -68,13 +68,14 @@ scheme() { # scheme light|dark
         ;;
     gnome-*)
         gsettings set org.gnome.desktop.interface color-scheme "$([ "$1" = dark ] && echo prefer-dark || echo default)"
-        # Programs learn it from the portal, once it has it (1 is dark).
+        # Programs learn it from the portal, once it has it (1 is dark;
+        # Read, as Debian 12's portal has no ReadOne).
         local want
         want=$([ "$1" = dark ] && echo 1 || echo 0)
         if [ -n "${portal_pid:-}" ]; then
             for _ in $(seq 100); do
                 gdbus call --session --dest org.freedesktop.portal.Desktop --object-path /org/freedesktop/portal/desktop \
-                    --method org.freedesktop.portal.Settings.ReadOne org.freedesktop.appearance color-scheme 2>/dev/null |
+                    --method org.freedesktop.portal.Settings.Read org.freedesktop.appearance color-scheme 2>/dev/null |
                     grep -q "uint32 $want" && return
                 sleep 0.1
             done

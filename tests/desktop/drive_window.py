@@ -300,7 +300,12 @@ def main():
         # program knows, but a new window is put in the middle of the screen.
         seed = ((client[0] + client[2] // 2, client[1] + client[3] // 2) if args.keys == "xdotool"
                 and "WAYLAND_DISPLAY" not in os.environ else (picture.width // 2, picture.height // 2))
-        outer = picture.window_box(seed)
+        try:
+            outer = picture.window_box(seed)
+        except SystemExit:
+            subprocess.run(["cp", whole, args.picture], check=True)
+            print(f"the whole screen in {args.picture}")
+            raise
         # Kept before it is judged, to be looked at when it fails.
         x, y, w, h = outer
         subprocess.run(["convert", whole, "-crop", f"{w + 24}x{h + 24}+{max(x - 12, 0)}+{max(y - 12, 0)}",
