@@ -38,9 +38,11 @@ class Mutter:
     """Keys through GNOME's remote desktop interface, which its compositor
     has on Wayland in place of XTEST."""
 
-    # GNOME's compositor on Wayland (mutter 48) takes a menu opened on
-    # Shift+F10 away again when Shift is let go after F10, as people do:
-    # the Menu key opens it there (README, "Desktops").
+    # GNOME's compositor on Wayland (mutter 48, Qt 6.8): a menu opened by
+    # Shift+F10 sent through this interface is taken away again when the
+    # keys come at once, and, with a person's pace, once the error box has
+    # been and gone, shows without taking the keys; the Menu key's menu
+    # takes them (README, "On Plasma and GNOME").
     menu_key = "Menu"
 
     def __init__(self):
