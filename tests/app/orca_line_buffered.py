@@ -1,6 +1,9 @@
 """Runs Debian's orca with its debug file written line by line. Orca writes
 that file through a block buffer, so what it said for the last key would
-stay unwritten until later output fills the buffer.
+stay unwritten until later output fills the buffer. It also minds no other
+Orca: Orca refuses to start beside any process of this user named orca,
+and its --replace kills them all, the user's own screen reader or another
+test's among them, though each of those reads a bus of its own.
 Usage: orca_line_buffered.py ORCA_ARGUMENTS... --debug-file FILE"""
 import builtins
 import runpy
@@ -18,4 +21,11 @@ def line_buffered_open(file, mode="r", buffering=-1, *args, **kwargs):
 
 builtins.open = line_buffered_open
 sys.argv[0] = "/usr/bin/orca"
-runpy.run_path("/usr/bin/orca", run_name="__main__")
+script = runpy.run_path("/usr/bin/orca", run_name="orca_launcher")  # defined, not yet started
+if "main" not in script:  # a launcher of another shape: as it is
+    runpy.run_path("/usr/bin/orca", run_name="__main__")
+    sys.exit(0)
+main = script["main"]
+if "otherOrcas" in main.__globals__:
+    main.__globals__["otherOrcas"] = lambda: []
+sys.exit(main())

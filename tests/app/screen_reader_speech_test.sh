@@ -17,13 +17,20 @@ export HOME="$work/home"
 mkdir -p "$HOME"
 gsettings set org.gnome.desktop.a11y.applications screen-reader-enabled true 2>/dev/null || true
 
+# Another Orca of this user (the user's own screen reader, another test's):
+# left alone, and no hindrance to this one.
+cp "$(command -v sleep)" "$work/orca"
+"$work/orca" 600 &
+other_orca=$!
+pids+=("$other_orca")
+
 # No speech server: Orca writes what it would say to its debug file either
 # way, while a speech server (speech-dispatcher, on a desktop that has a
 # screen reader) with no sound device falls silent after a few utterances
 # and outlives the test. An address nothing listens on, and no server to
 # start in its place.
 export SPEECHD_ADDRESS="unix_socket:$work/no-speech-server" SPEECHD_CMD="$work/no-speech-dispatcher"
-/usr/bin/python3 "$here/orca_line_buffered.py" --replace --debug-file "$work/orca.log" >"$work/orca.out" 2>&1 &
+/usr/bin/python3 "$here/orca_line_buffered.py" --debug-file "$work/orca.log" >"$work/orca.out" 2>&1 &
 pids+=($!)
 # Ready once it has said that it is on.
 for _ in $(seq 300); do grep -q "SPEECH OUTPUT: 'Screen reader on.'" "$work/orca.log" 2>/dev/null && break; sleep 0.1; done
@@ -52,3 +59,4 @@ rc=0
 kill -TERM "$pid"
 wait_for_exit "$pid"
 check "exit code after SIGTERM" "$exit_code" 0
+kill -0 "$other_orca" 2>/dev/null || fail "the other Orca was ended"
