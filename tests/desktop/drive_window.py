@@ -40,9 +40,9 @@ class Mutter:
 
     # GNOME's compositor on Wayland (mutter 48, Qt 6.8): a menu opened by
     # Shift+F10 sent through this interface is taken away again when the
-    # keys come at once, and, with a person's pace, once the error box has
-    # been and gone, shows without taking the keys; the Menu key's menu
-    # takes them (README, "On Plasma and GNOME").
+    # keys come at once, and shows without taking the arrow keys when they
+    # come at a person's pace; the Menu key's menu takes them (README, "On
+    # Plasma and GNOME").
     menu_key = "Menu"
 
     def __init__(self):
