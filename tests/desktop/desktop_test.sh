@@ -68,21 +68,24 @@ scheme() { # scheme light|dark
         ;;
     gnome-*)
         gsettings set org.gnome.desktop.interface color-scheme "$([ "$1" = dark ] && echo prefer-dark || echo default)"
-        # Programs learn it from the portal, once it has it (1 is dark;
-        # Read, as Debian 12's portal has no ReadOne).
-        local want
-        want=$([ "$1" = dark ] && echo 1 || echo 0)
-        if [ -n "${portal_pid:-}" ]; then
-            for _ in $(seq 100); do
-                gdbus call --session --dest org.freedesktop.portal.Desktop --object-path /org/freedesktop/portal/desktop \
-                    --method org.freedesktop.portal.Settings.Read org.freedesktop.appearance color-scheme 2>/dev/null |
-                    grep -q "uint32 $want" && return
-                sleep 0.1
-            done
-            fail "the portal does not say the desktop is $1"
-        fi
+        [ -z "${portal_pid:-}" ] || portal_says "$1"
         ;;
     esac
+}
+
+# Waits until the portal, where programs learn it, has GNOME's colours:
+# portal_says light|dark (1 is dark; Read, as Debian 12's portal has no
+# ReadOne).
+portal_says() {
+    local want
+    want=$([ "$1" = dark ] && echo 1 || echo 0)
+    for _ in $(seq 100); do
+        gdbus call --session --dest org.freedesktop.portal.Desktop --object-path /org/freedesktop/portal/desktop \
+            --method org.freedesktop.portal.Settings.Read org.freedesktop.appearance color-scheme 2>/dev/null |
+            grep -q "uint32 $want" && return
+        sleep 0.1
+    done
+    fail "the portal does not say the desktop is $1"
 }
 
 case $desktop in
@@ -180,8 +183,8 @@ if [[ $desktop == gnome-* ]]; then
     /usr/libexec/xdg-desktop-portal >"$work/portal.log" 2>&1 &
     portal_pid=$!
     pids+=("$portal_pid")
+    portal_says light
     # The shell starts in its overview: Escape leaves it for the desktop.
-    sleep 1
     if [ "$keys" = mutter ]; then
         python3 -c "import sys; sys.path.insert(0, '$here'); from drive_window import Mutter; Mutter().key('Escape')"
     else
@@ -229,6 +232,5 @@ if [[ $desktop == plasma-* ]]; then
     wait "$desktop_pid" 2>/dev/null || true
     start_desktop
 fi
-sleep 1
 run dark
 echo "$desktop: passed"

@@ -22,6 +22,7 @@ import pyatspi
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "app"))
 import byte_menu_test  # noqa: E402
+from byte_menu_test import wait_for  # noqa: E402
 from screen_reader_test import fail, find, text_of  # noqa: E402
 
 STORED_OUTER = (303, 193)
@@ -138,16 +139,30 @@ def main_window():
     """The program's window, and the application it is of. A desktop may
     list an application more than once (GNOME does, the first time with no
     window): the one with the window counts."""
-    end = time.monotonic() + 30
-    while time.monotonic() < end:
+
+    def found():
         for app in pyatspi.Registry.getDesktop(0):
             if app is None or app.name != "bitconv":
                 continue
             for child in app:
                 if child is not None and child.getRole() == pyatspi.ROLE_FRAME and child.name == "Przeliczanie bitów":
                     return app, child
-        time.sleep(0.2)
-    fail("no window 'Przeliczanie bitów' of bitconv's on the accessibility bus")
+        return None
+
+    return wait_for("window 'Przeliczanie bitów' of bitconv's on the accessibility bus", found, 30)
+
+
+def settled_screenshot(how, path):
+    """The whole screen into PATH once it has stopped changing (the window
+    fitted to its frame, drawn, in its colours): two screenshots alike."""
+    shots = []
+
+    def alike():
+        take_screenshot(how, path)
+        shots.append(Picture(path))
+        return shots[-1] if len(shots) > 1 and shots[-1].data == shots[-2].data else None
+
+    return wait_for("screen that stays as it is", alike)
 
 
 def box(accessible):
@@ -157,16 +172,6 @@ def box(accessible):
 
 def focused(app):
     return pyatspi.findDescendant(app, lambda a: a.getState().contains(pyatspi.STATE_FOCUSED))
-
-
-def wait_for(condition, what, seconds=10):
-    end = time.monotonic() + seconds
-    while time.monotonic() < end:
-        found = condition()
-        if found:
-            return found
-        time.sleep(0.1)
-    fail(f"{what}: not within {seconds} s")
 
 
 def press_until_focused(keys, app, key, name, most=14):
@@ -223,9 +228,9 @@ def judge_controls(window, client):
 def use_by_keyboard(keys, app, window, keep_screen):
     edit1 = find(window, pyatspi.ROLE_TEXT, "Dziesiętnie")
     edit2 = find(window, pyatspi.ROLE_TEXT, "Heksadecymalnie")
-    wait_for(lambda: focused(app) is not None and focused(app).name == "Bit 7", "the focus on bit 7 at the start")
+    wait_for("focus on bit 7 at the start", lambda: focused(app) is not None and focused(app).name == "Bit 7")
     keys.key("space")
-    wait_for(lambda: text_of(edit1) == "128", "Space on bit 7 gives 128")
+    wait_for("128 in the decimal field after Space on bit 7", lambda: text_of(edit1) == "128")
     print("ok: Space ticks bit 7, the decimal field reads 128")
 
     press_until_focused(keys, app, "Tab", "Dziesiętnie")
@@ -234,7 +239,7 @@ def use_by_keyboard(keys, app, window, keep_screen):
         keys.key(digit)
     press_until_focused(keys, app, "Tab", "Przelicz z dziesiętnych")
     keys.key("space")
-    wait_for(lambda: text_of(edit2) == "C8", "200 converted: the hexadecimal field reads C8")
+    wait_for("C8 in the hexadecimal field after 200 is converted", lambda: text_of(edit2) == "C8")
     ticked = [n for n in range(8)
               if find(window, pyatspi.ROLE_CHECK_BOX, f"Bit {n}").getState().contains(pyatspi.STATE_CHECKED)]
     check("bits ticked after 200 is converted", ticked, [3, 6, 7])
@@ -244,16 +249,13 @@ def use_by_keyboard(keys, app, window, keep_screen):
     keys.key("g")
     press_until_focused(keys, app, "Tab", "Przelicz z hex'ów")
     keys.key("space")
-    message = wait_for(lambda: pyatspi.findDescendant(app, lambda a: a.name == "Błąd formatu liczby!"),
-                       "the error box")
+    message = wait_for("error box", lambda: pyatspi.findDescendant(app, lambda a: a.name == "Błąd formatu liczby!"))
     print(f"ok: the error box says {message.name!r}")
-    time.sleep(0.5) # drawn, in its frame
     keep_screen("message") # the buttons that the desktop gives it
     keys.key("Return")
-    wait_for(lambda: pyatspi.findDescendant(app, lambda a: a.name == "Błąd formatu liczby!") is None,
-             "Enter closes the error box")
-    wait_for(lambda: focused(app) is not None and focused(app).name == "Przelicz z hex'ów",
-             "the focus back on the button")
+    wait_for("end of the error box on Enter",
+             lambda: pyatspi.findDescendant(app, lambda a: a.name == "Błąd formatu liczby!") is None)
+    wait_for("focus back on the button", lambda: focused(app) is not None and focused(app).name == "Przelicz z hex'ów")
     check("decimal field after the refused conversion", text_of(edit1), "200")
     print("ok: Enter closes the box, the focus is back on its button, nothing changed")
 
@@ -263,7 +265,7 @@ def use_by_keyboard(keys, app, window, keep_screen):
         fail(f"the byte menu has no 'Kopiuj 200': {[c.name for c in menu]}")
     print(f"ok: {keys.menu_key} on bit 0 opens the byte menu, the arrow keys go through it, 'Kopiuj 200' in it")
     keys.key("Escape")
-    wait_for(lambda: focused(app) is not None and focused(app).name == "Bit 0", "Escape: the focus back on bit 0")
+    wait_for("focus back on bit 0 after Escape", lambda: focused(app) is not None and focused(app).name == "Bit 0")
     print("ok: Escape closes it, the focus back on bit 0")
 
 
@@ -292,11 +294,9 @@ def main():
     args = parser.parse_args()
 
     app, window = main_window()
-    time.sleep(1) # the frame's fitting, and the first paint after it
     with tempfile.TemporaryDirectory() as scratch:
         whole = os.path.join(scratch, "screen.png")
-        take_screenshot(args.shot, whole)
-        picture = Picture(whole)
+        picture = settled_screenshot(args.shot, whole)
         client = box(window)
         # Where the window is: on X11 where the program says; on Wayland no
         # program knows, but a new window is put in the middle of the screen.
@@ -320,7 +320,7 @@ def main():
         else:
             def keep_screen(what):
                 path = args.picture.replace(".png", f"-{what}.png")
-                take_screenshot(args.shot, path)
+                settled_screenshot(args.shot, path)
                 print(f"screenshot in {path}")
 
             use_by_keyboard(Mutter() if args.keys == "mutter" else Xdotool(), app, window, keep_screen)
