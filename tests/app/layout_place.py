@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Prints where the named controls stand in the window's client area, read
-from the stored layout itself (ui/form/form1_layout.h): for each name, its
+from the stored layout itself (form/form1_layout.h): for each name, its
 left, top, width and height in pixels at 96 dpi, a control inside a group
 box offset by the box's place. For tests that cannot ask the window where
 its controls are (Wine has no accessibility bus).
@@ -9,7 +9,7 @@ import re
 import sys
 from pathlib import Path
 
-LAYOUT = Path(__file__).resolve().parents[2] / "ui/form/form1_layout.h"
+LAYOUT = Path(__file__).resolve().parents[2] / "form/form1_layout.h"
 # {"Name", K::Kind, "Parent", left, top, width, height, ...
 ROW = re.compile(r'^\s*\{"(\w+)",\s*K::\w+,\s*"(\w*)",\s*(\d+),\s*(\d+),\s*(\d+),\s*(\d+),')
 
