@@ -7,19 +7,17 @@ namespace bitconv {
 TForm1::TForm1(TApplicationServices& application)
     : application_(application), bits_{&c0, &c1, &c2, &c3, &c4, &c5, &c6, &c7}
 {
-    using Handler = void (TForm1::*)(TObject*);
-    constexpr std::array<Handler, 8> bitHandlers = {&TForm1::c0Click, &TForm1::c1Click, &TForm1::c2Click,
-                                                    &TForm1::c3Click, &TForm1::c4Click, &TForm1::c5Click,
-                                                    &TForm1::c6Click, &TForm1::c7Click};
-    for (int bit = 0; bit < 8; ++bit)
-        Bit(bit).OnClick = [this, handler = bitHandlers[static_cast<std::size_t>(bit)]](TObject* s) {
-            (this->*handler)(s);
-        };
-    Button1.OnClick = [this](TObject* s) { Button1Click(s); };
-    Button2.OnClick = [this](TObject* s) { Button2Click(s); };
-    Button3.OnClick = [this](TObject* s) { Button3Click(s); };
-    Button4.OnClick = [this](TObject* s) { Button4Click(s); };
-    Button5.OnClick = [this](TObject* s) { Button5Click(s); };
+    for (int bit = 0; bit < 8; ++bit) Bind(Bit(bit).OnClick, kBitClicks.at(static_cast<std::size_t>(bit)));
+    Bind(Button1.OnClick, &TForm1::Button1Click);
+    Bind(Button2.OnClick, &TForm1::Button2Click);
+    Bind(Button3.OnClick, &TForm1::Button3Click);
+    Bind(Button4.OnClick, &TForm1::Button4Click);
+    Bind(Button5.OnClick, &TForm1::Button5Click);
+}
+
+void TForm1::Bind(TNotifyEvent& event, Handler handler)
+{
+    event = [this, handler](TObject* sender) { (this->*handler)(sender); };
 }
 
 int TForm1::Value() const

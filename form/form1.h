@@ -113,7 +113,8 @@ public:
     // Recompute: writes both texts from the boxes as they stand.
     void Button3Click(TObject* Sender);
 
-    // Each bit's box runs the recompute; the box of bit n is bound to the nth.
+    // Each bit's box runs the recompute; the box of bit n is bound to the
+    // nth of kBitClicks.
     void c0Click(TObject* Sender) { Button3Click(Sender); }
     void c1Click(TObject* Sender) { Button3Click(Sender); }
     void c2Click(TObject* Sender) { Button3Click(Sender); }
@@ -122,6 +123,10 @@ public:
     void c5Click(TObject* Sender) { Button3Click(Sender); }
     void c6Click(TObject* Sender) { Button3Click(Sender); }
     void c7Click(TObject* Sender) { Button3Click(Sender); }
+    using Handler = void (TForm1::*)(TObject* Sender);
+    static constexpr std::array<Handler, 8> kBitClicks = {&TForm1::c0Click, &TForm1::c1Click, &TForm1::c2Click,
+                                                          &TForm1::c3Click, &TForm1::c4Click, &TForm1::c5Click,
+                                                          &TForm1::c6Click, &TForm1::c7Click};
 
     // "Wyczyść": clears the bits, bit 0 first.
     void Button1Click(TObject* Sender);
@@ -138,6 +143,8 @@ private:
     template <typename Action>
     ActionResult Act(Action&& action, bool step = true);
     ActionResult Restore(std::optional<int> value);
+    // Makes `event` run `handler` on this form.
+    void Bind(TNotifyEvent& event, Handler handler);
 
     // Sets each box from its digit, bit 7 first ("1" ticks it, "0" clears
     // it), reading each from `digits` as it stands then.

@@ -28,7 +28,7 @@ namespace bitconv {
 
 TForm1Window::TForm1Window(TForm1& form, QWidget* parent)
     : QMainWindow(parent), form_(form), content_(new QWidget), announcer_(this),
-      notKept_(this, announcer_, [this] { return BelowNumberRows(Control(form_.Label1.Name())->x()); }),
+      notKept_(this, announcer_, [this] { return BelowNumberRows(widgets_.Of(form_.Label1)->x()); }),
       stayOnTop_(this, notKept_), names_(StoredBitNames())
 {
     // Before any control's accessible interface is made.
@@ -80,7 +80,7 @@ void TForm1Window::PlaceAndSize()
         constexpr int kLeastRoom = 4;
         const FormLayout& layout = Form1Layout();
         const QMargins seen = seenFrame_ ? seenFrame_(frame) : frame;
-        const QSize least = needed_ + QSize(kLeastRoom, kLeastRoom);
+        const QSize least = widgets_.needed + QSize(kLeastRoom, kLeastRoom);
         resize(std::max(layout.width - seen.left() - seen.right(), least.width()),
                std::max(layout.height - seen.top() - seen.bottom(), least.height()));
         // After the resize, which asks for the window's place again in
@@ -95,14 +95,14 @@ void TForm1Window::PlaceAndSize()
 void TForm1Window::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
-    if (scrollArea_ || (width() >= needed_.width() && height() >= needed_.height())) return;
+    if (scrollArea_ || (width() >= widgets_.needed.width() && height() >= widgets_.needed.height())) return;
     QWidget* focus = QApplication::focusWidget();
     scrollArea_ = new FocusScrollArea(this);
     scrollArea_->setFrameShape(QFrame::NoFrame);
     scrollArea_->setFocusPolicy(Qt::NoFocus);
     scrollArea_->setWidgetResizable(true);
     scrollArea_->setBackgroundRole(QPalette::Button);
-    content_->setMinimumSize(needed_);
+    content_->setMinimumSize(widgets_.needed);
     scrollArea_->setWidget(takeCentralWidget());
     setCentralWidget(scrollArea_);
     // Shown at its size at once, to show the focus in: the whole window, as
@@ -123,12 +123,10 @@ TForm1Window::~TForm1Window() { disconnect(focusFollower_); }
 // they are the form's state alone.
 void TForm1Window::BuildControls()
 {
-    const LayoutWidgets built = WidgetsFromLayout(Form1Layout(), content_);
-    widgets_ = built.byName;
-    needed_ = built.needed;
-    for (int bit = 0; bit < 8; ++bit) boxes_[bit] = static_cast<QCheckBox*>(Control(form_.Bit(bit).Name()));
-    decimal_ = static_cast<NumberField*>(Control(form_.Edit1.Name()));
-    hexadecimal_ = static_cast<NumberField*>(Control(form_.Edit2.Name()));
+    widgets_ = WidgetsFromLayout(Form1Layout(), content_);
+    for (int bit = 0; bit < 8; ++bit) boxes_[bit] = widgets_.Of(form_.Bit(bit));
+    decimal_ = widgets_.Of(form_.Edit1);
+    hexadecimal_ = widgets_.Of(form_.Edit2);
 
     // A field's too-long hint stands below both number rows, from the
     // field's left edge, in the gap above "Wyczyść" and "Zakończ": below the
@@ -141,7 +139,7 @@ QPoint TForm1Window::BelowNumberRows(int x) const
 {
     const QRect rows = decimal_->geometry() | hexadecimal_->geometry();
     int bottom = rows.bottom();
-    for (const QWidget* widget : std::as_const(widgets_))
+    for (const QWidget* widget : std::as_const(widgets_.byName))
         if (widget->parentWidget() == content_ && widget->y() <= rows.bottom() &&
             widget->geometry().bottom() >= rows.top())
             bottom = std::max(bottom, widget->geometry().bottom());
@@ -150,7 +148,7 @@ QPoint TForm1Window::BelowNumberRows(int x) const
 
 void TForm1Window::SetTabOrder()
 {
-    const QList<QWidget*> chain = TabChain(Form1Layout(), widgets_);
+    const QList<QWidget*> chain = TabChain(Form1Layout(), widgets_.byName);
     for (qsizetype i = 1; i < chain.size(); ++i) QWidget::setTabOrder(chain[i - 1], chain[i]);
     chain.constFirst()->setFocus(); // at start the focus is on the first stop
 }
@@ -163,9 +161,8 @@ void TForm1Window::ConnectUserActions()
         connect(boxes_[bit], &QCheckBox::toggled, this, [this, bit] { ShowResult(form_.ToggleBit(bit)); });
     for (TControl* control : form_.Controls()) {
         auto* button = dynamic_cast<TButton*>(control);
-        if (QWidget* widget = Control(control->Name()); button && widget) {
-            connect(static_cast<QPushButton*>(widget), &QPushButton::clicked, this,
-                    [this, button] { ShowResult(form_.Press(*button)); });
+        if (QPushButton* widget = button ? widgets_.Of(*button) : nullptr) {
+            connect(widget, &QPushButton::clicked, this, [this, button] { ShowResult(form_.Press(*button)); });
             widget->installEventFilter(this); // the undo keys, right after a press
         }
     }
@@ -369,6 +366,6 @@ void TForm1Window::ShowFocusWhole(QWidget* focus)
     scrollArea_->ShowWhole(focus);
 }
 
-QWidget* TForm1Window::Control(std::string_view name) const { return widgets_.value(ToQString(name)); }
+QWidget* TForm1Window::Control(std::string_view name) const { return widgets_.byName.value(ToQString(name)); }
 
 } // namespace bitconv

@@ -17,8 +17,8 @@
 #include "not_kept_note.h"
 #include "result_announcer.h"
 #include "stays_on_top.h"
+#include "widgets_from_layout.h"
 
-#include <QHash>
 #include <QMainWindow>
 
 #include <array>
@@ -86,9 +86,8 @@ private:
     TForm1& form_;
     FocusScrollArea* scrollArea_ = nullptr; // made once the window is smaller than its controls
     QWidget* content_;                      // the controls' parent
-    QSize needed_;                          // what the controls need of it to show whole
     ResultAnnouncer announcer_;
-    QHash<QString, QWidget*> widgets_;
+    LayoutWidgets widgets_;
     std::array<QCheckBox*, 8> boxes_{}; // index = bit number
     NumberField* decimal_ = nullptr;
     NumberField* hexadecimal_ = nullptr;

@@ -1,10 +1,7 @@
 #include "widgets_from_layout.h"
 
-#include "form_widgets.h"
-#include "number_field.h"
 #include "qt_text.h"
 
-#include <QLabel>
 #include <QRect>
 
 #include <algorithm>
@@ -20,23 +17,28 @@ constexpr std::string_view kLayoutFamily = "MS Sans Serif";
 // (cmake/platform-*.cmake): within a few pixels of the stored text widths.
 constexpr const char* kSubstituteFamily = BITCONV_WINDOW_FONT_FAMILY;
 
+// Each kind's widget is of the class WidgetOfKind names.
+template <ControlKind Kind>
+using Widget = typename WidgetOfKind<Kind>::type;
+
 QWidget* CreateWidget(const ControlLayout& c, QWidget* parent, QStyle*& fieldStyle)
 {
+    using K = ControlKind;
     switch (c.kind) {
-    case ControlKind::Label: return new QLabel(ToQString(c.text), parent);
-    case ControlKind::GroupBox: return new CaptionOnFrameGroupBox(ToQString(c.text), parent);
-    case ControlKind::CheckBox: return new WholeAreaCheckBox(ToQString(c.text), parent);
-    case ControlKind::Edit: {
+    case K::Label: return new Widget<K::Label>(ToQString(c.text), parent);
+    case K::GroupBox: return new Widget<K::GroupBox>(ToQString(c.text), parent);
+    case K::CheckBox: return new Widget<K::CheckBox>(ToQString(c.text), parent);
+    case K::Edit: {
         // Empty: a text given to the constructor is laid out in the desktop's
         // default font before the edit has its own. The window shows the
         // form's text once the controls are made.
-        auto* field = new NumberField(c.maxLength, parent);
+        auto* field = new Widget<K::Edit>(c.maxLength, parent);
         if (!fieldStyle) fieldStyle = NumberField::NewStyle(parent);
         field->setStyle(fieldStyle);
         return field;
     }
-    case ControlKind::Button: {
-        auto* button = new FocusRingButton(ToQString(c.text), parent);
+    case K::Button: {
+        auto* button = new Widget<K::Button>(ToQString(c.text), parent);
         // Enter on the focused button presses it, as Space does.
         button->setAutoDefault(true);
         return button;
