@@ -234,11 +234,16 @@ void NumberField::contextMenuEvent(QContextMenuEvent* event)
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->setFont(window()->font());
     // Its paste is the field's own; the other items are Qt's. The item is
-    // known by its text, which Qt translates from the same source on every
-    // version; whatever Qt connected it to is cut, however it was connected.
+    // known by the name Qt gives it (from Qt 6.5 on), whatever its text in
+    // any language; Qt 6.4 names none, and there it is known by its text as
+    // Qt translates it. Whatever Qt connected it to is cut, however it was
+    // connected.
     const QString pasteText = QCoreApplication::translate("QLineEdit", "&Paste");
     for (QAction* action : menu->actions()) {
-        if (action->text().section(u'\t', 0, 0) != pasteText) continue;
+        const bool named = !action->objectName().isEmpty();
+        if (named ? action->objectName() != QLatin1String("edit-paste")
+                  : action->text().section(u'\t', 0, 0) != pasteText)
+            continue;
         disconnect(action, &QAction::triggered, this, nullptr);
         connect(action, &QAction::triggered, this, &NumberField::Paste);
     }
