@@ -4,16 +4,15 @@
 // part does nothing: the compositor keeps it.
 #include "platform.h"
 
-#include "dark_palette.h"
 #include "session_bus.h"
 #include "startup_guard.h"
 #include "termination_signals.h"
+#include "wayland_decoration.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QGuiApplication>
 #include <QPointer>
-#include <QStyleHints>
 #include <QWidget>
 #include <QtGui/qguiapplication_platform.h>
 
@@ -163,36 +162,6 @@ void EndLoopOnRequest(QCoreApplication& application) { QuitOnTerminationSignals(
 
 // ICCCM's WM_ICON_NAME, which older taskbars read; Qt sets only the EWMH
 // _NET_WM_ICON_NAME. Latin-1 as ICCCM asks, UTF-8 where that cannot hold it.
-// GNOME tells its preference for dark (Qt reads it since 6.5, through the
-// desktop's settings portal), but the GTK theme that Qt takes its colours
-// from there stays light: where the desktop prefers dark and the palette is
-// light, the window takes dark colours of its own, and gives them back when
-// the desktop goes light again. Plasma's platform theme gives dark colours
-// itself, and those stay. Qt 6.4 reads no preference.
-void FollowDesktopColours()
-{
-#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
-    static bool ours = false;
-    const auto follow = [] {
-        const bool dark = QGuiApplication::styleHints()->colorScheme() == Qt::ColorScheme::Dark;
-        const QPalette palette = QApplication::palette();
-        if (dark && !ours &&
-            palette.color(QPalette::Window).lightness() > palette.color(QPalette::WindowText).lightness()) {
-            QApplication::setPalette(DarkPalette());
-            ours = true;
-        } else if (!dark && ours) {
-            QApplication::setPalette(QPalette()); // the platform theme's own again
-            ours = false;
-        }
-    };
-    follow();
-    // Queued: while the signal is being sent, Qt is still putting the theme's
-    // own palette in place, over one set now.
-    QObject::connect(QGuiApplication::styleHints(), &QStyleHints::colorSchemeChanged, qApp, follow,
-                     Qt::QueuedConnection);
-#endif
-}
-
 void SetIconName(QWidget* window, const QString& name)
 {
     xcb_connection_t* connection = X11Connection();
@@ -221,20 +190,13 @@ void PlaceFrame(QWidget* window, QPoint outerTopLeft)
     xcb_flush(connection);
 }
 
-// On Wayland, where the compositor leaves the frame to the program (GNOME's
-// does), Qt draws it. Its Adwaita frame, Qt's choice on GNOME since 6.8, is a
-// 1 px border and a 38 px title bar, in 10 px of room on every side that it
-// paints nothing in: for the pointer to resize the window by, and for a
-// shadow. Qt reports the room as part of the frame, but no user sees it, and
-// the stored outer size means the frame that shows. Every other frame,
-// Qt's own elsewhere and the window managers' on X11, shows whole.
+// On Wayland, where the compositor leaves the frame to the program, Qt
+// draws it (wayland_decoration.h); the window managers' frames on X11
+// show whole.
 QMargins SeenFrame(QMargins frame)
 {
-    const QMargins adwaitaWithRoom(11, 49, 11, 11);
-    const QMargins adwaitaRoom(10, 10, 10, 10);
-    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")) && frame == adwaitaWithRoom)
-        return frame - adwaitaRoom;
-    return frame;
+    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) return frame;
+    return FrameShown(frame, LoadedWaylandDecoration());
 }
 
 void WatchStaysOnTop(QWidget* window, std::function<void(bool above)> follow)

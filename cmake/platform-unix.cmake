@@ -10,5 +10,6 @@ set(BITCONV_EMBED_QT_TRANSLATIONS OFF)
 set(BITCONV_X11 ON)
 # The seam's side for Unix (app/platform.h), with the parts of a Unix
 # process it draws on.
-set(BITCONV_PLATFORM_SOURCES platform_unix.cpp session_bus.cpp session_bus.h termination_signals.cpp
-                             termination_signals.h)
+set(BITCONV_PLATFORM_SOURCES platform_unix.cpp desktop_colours.cpp desktop_colours.h session_bus.cpp session_bus.h
+                             termination_signals.cpp termination_signals.h wayland_decoration.cpp
+                             wayland_decoration.h)

@@ -1,4 +1,10 @@
-#include "dark_palette.h"
+#include "desktop_colours.h"
+
+#include "platform.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QStyleHints>
 
 namespace bitconv {
 
@@ -27,6 +33,35 @@ QPalette DarkPalette()
         palette.setColor(QPalette::Disabled, role, dimmed);
     palette.setColor(QPalette::Disabled, QPalette::Highlight, QColor(0x4a, 0x4a, 0x4a));
     return palette;
+}
+
+void FollowColourScheme(bool desktopPrefersDark)
+{
+    static bool ours = false; // the palette now is DarkPalette, set here
+    const QPalette palette = QApplication::palette();
+    const bool light = palette.color(QPalette::Window).lightness() > palette.color(QPalette::WindowText).lightness();
+    if (desktopPrefersDark && !ours && light) {
+        QApplication::setPalette(DarkPalette());
+        ours = true;
+    } else if (!desktopPrefersDark && ours) {
+        QApplication::setPalette(QPalette()); // the platform theme's own again
+        ours = false;
+    }
+}
+
+// Qt 6.4 reads no preference: there the palette is the theme's alone.
+void platform::FollowDesktopColours()
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
+    const auto follow = [] {
+        FollowColourScheme(QGuiApplication::styleHints()->colorScheme() == Qt::ColorScheme::Dark);
+    };
+    follow();
+    // Queued: while the signal is being sent, Qt is still putting the theme's
+    // own palette in place, over one set now.
+    QObject::connect(QGuiApplication::styleHints(), &QStyleHints::colorSchemeChanged, qApp, follow,
+                     Qt::QueuedConnection);
+#endif
 }
 
 } // namespace bitconv
