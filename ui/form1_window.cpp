@@ -65,11 +65,7 @@ TForm1Window::TForm1Window(TForm1& form, QWidget* parent)
 // whole scaled pixels can be asked for, so the frame lands within a pixel,
 // until the shell puts it on the very pixel where it can. The stored size is
 // the outer one, the frame that shows included: once the frame is known, the
-// client area shrinks by it, but never so far that a control would touch
-// the window's edge. There the client area keeps the room right of and
-// below the controls that the stored size leaves in the frame it was made
-// for (4 px right of "Zakończ"), and the window grows beyond the stored size
-// by as much as a taller title bar takes.
+// client area shrinks by it (ClientSizeInFrame).
 void TForm1Window::PlaceAndSize()
 {
     const FormLayout& layout = Form1Layout();
@@ -77,12 +73,9 @@ void TForm1Window::PlaceAndSize()
     move(qRound(layout.left / scale), qRound(layout.top / scale));
     resize(layout.width, layout.height);
     WhenFramed(this, [this](QMargins frame) {
-        constexpr int kLeastRoom = 4;
         const FormLayout& layout = Form1Layout();
         const QMargins seen = seenFrame_ ? seenFrame_(frame) : frame;
-        const QSize least = widgets_.needed + QSize(kLeastRoom, kLeastRoom);
-        resize(std::max(layout.width - seen.left() - seen.right(), least.width()),
-               std::max(layout.height - seen.top() - seen.bottom(), least.height()));
+        resize(ClientSizeInFrame(QSize(layout.width, layout.height), seen, widgets_.needed));
         // After the resize, which asks for the window's place again in
         // scaled pixels: the exact place is the last word.
         if (placeFrameExactly_) placeFrameExactly_(QPoint(layout.left, layout.top));

@@ -44,4 +44,11 @@ private:
 
 void WhenFramed(QWidget* window, std::function<void(QMargins)> then) { new FrameWatcher(window, std::move(then)); }
 
+QSize ClientSizeInFrame(QSize outer, QMargins seen, QSize needed)
+{
+    constexpr int kLeastRoom = 4;
+    const QSize framed = outer.shrunkBy(seen);
+    return framed.expandedTo(needed + QSize(kLeastRoom, kLeastRoom));
+}
+
 } // namespace bitconv

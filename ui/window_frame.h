@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QMargins>
+#include <QSize>
 
 #include <functional>
 
@@ -15,5 +16,14 @@ namespace bitconv {
 // window's showing, place or size after that. Nothing runs on a platform
 // that never frames the window.
 void WhenFramed(QWidget* window, std::function<void(QMargins frame)> then);
+
+// The client area of a window of the stored `outer` size in a frame whose
+// shown part is `seen`: the outer size less that frame, but never so small
+// that a control would touch the window's edge. There the client area
+// keeps the room right of and below the controls (which need `needed`) that
+// the stored size leaves in the frame it was made for, 4 px right of
+// "Zakończ", and the window grows beyond the stored size by as much as a
+// wider frame or a taller title bar takes.
+QSize ClientSizeInFrame(QSize outer, QMargins seen, QSize needed);
 
 } // namespace bitconv

@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # The program on a headless Wayland compositor: it starts natively (not
 # through XWayland), gives its window its caption and app id, draws it, and
-# ends cleanly with exit code 0 when the session asks it to (SIGTERM).
+# ends cleanly with exit code 0 when the session asks it to (SIGTERM). Then
+# in the frame of each decoration Qt draws itself with (weston leaves the
+# frame to the program): the part of the window a user sees, as Qt tells
+# the compositor, is the stored outer width, and no lower than stored.
 # Usage: wayland_smoke_test.sh BITCONV
 set -euo pipefail
 
@@ -49,4 +52,35 @@ if [ -n "$complaints" ]; then
     fail "the toolkit complained"
 fi
 echo "ok: ended cleanly with 0"
-echo "1 passed, 0 failed"
+
+# The window's visible geometry (xdg_surface.set_window_geometry: shadows
+# and room for resizing excluded) in each decoration plugin of the Qt it
+# runs with, once the window is drawn; the last one stands.
+qt_plugins=$(dirname "$(ldd "$bitconv" | sed -n 's/.*libQt6Gui\.so[^ ]* => \([^ ]*\).*/\1/p')")/qt6/plugins
+decorations=0
+for plugin in "$qt_plugins"/wayland-decoration-client/lib*.so; do
+    [ -f "$plugin" ] || continue
+    decoration=$(basename "$plugin" .so)
+    decoration=${decoration#lib}
+    log="$runtime/bitconv-$decoration.log"
+    WAYLAND_DISPLAY=wayland-bitconv QT_QPA_PLATFORM=wayland QT_WAYLAND_DECORATION=$decoration WAYLAND_DEBUG=client \
+        "$bitconv" >"$log" 2>&1 &
+    pid=$!
+    pids+=($pid)
+    for _ in $(seq 200); do
+        grep -qE "wl_surface$object\.attach\(wl_buffer" "$log" && break
+        kill -0 "$pid" 2>/dev/null || fail "bitconv ended early in $decoration's frame"
+        sleep 0.1
+    done
+    grep -qE "wl_surface$object\.attach\(wl_buffer" "$log" || fail "no window drawn in $decoration's frame"
+    kill -TERM "$pid"
+    wait "$pid" || fail "exit code in $decoration's frame"
+    geometry=$(sed -n 's/.*xdg_surface[@#][0-9]*\.set_window_geometry(\(.*\))$/\1/p' "$log" | tail -n 1)
+    IFS=', ' read -r _ _ width height <<<"$geometry"
+    [ "${width:-}" = 303 ] && [ "${height:-0}" -ge 193 ] ||
+        fail "in $decoration's frame the window a user sees is ${width:-?}x${height:-?}, not 303 wide and at least 193 high"
+    echo "ok: in $decoration's frame the window a user sees is ${width}x${height}"
+    decorations=$((decorations + 1))
+done
+[ "$decorations" -gt 0 ] || fail "no Wayland decoration plugin in $qt_plugins"
+echo "$((2 + decorations)) passed, 0 failed"
