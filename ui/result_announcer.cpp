@@ -5,10 +5,14 @@
 
 namespace bitconv {
 
-ResultAnnouncer::ResultAnnouncer(QWidget* window) : widget_(new QWidget(window))
+ResultAnnouncer::ResultAnnouncer(QWidget* window) : widget_(new QWidget)
 {
+    // Named before it joins the window: Qt may make its accessible
+    // interface as soon as it is a child (Qt 6.11 does), and the interface
+    // takes its role, a notification, from the name it has then.
     widget_->setObjectName(kObjectName);
     widget_->hide();
+    widget_->setParent(window);
 }
 
 void ResultAnnouncer::Announce(const QString& text) const
