@@ -20,7 +20,10 @@ protected:
     bool eventFilter(QObject*, QEvent* event) override
     {
         const QEvent::Type type = event->type();
-        if (type == QEvent::Show || type == QEvent::Move || type == QEvent::Resize) Check();
+        // Qt 6.11's Wayland frame is known only once the window has
+        // shown, by its first request to be painted.
+        if (type == QEvent::Show || type == QEvent::Move || type == QEvent::Resize || type == QEvent::UpdateRequest)
+            Check();
         return false;
     }
 

@@ -13,7 +13,7 @@ namespace bitconv {
 
 // Runs `then` once, with the frame's widths, as soon as the window manager
 // has framed `window`: at once if it has, else on the first report of the
-// window's showing, place or size after that. Nothing runs on a platform
+// window's showing, place, size or request to be painted after that. Nothing runs on a platform
 // that never frames the window.
 void WhenFramed(QWidget* window, std::function<void(QMargins frame)> then);
 
