@@ -26,6 +26,8 @@ if "main" not in script:  # a launcher of another shape: as it is
     runpy.run_path("/usr/bin/orca", run_name="__main__")
     sys.exit(0)
 main = script["main"]
-if "otherOrcas" in main.__globals__:
-    main.__globals__["otherOrcas"] = lambda: []
+# Orca 43 and 48 name the check otherOrcas, Orca 51 other_orcas.
+for name in ("otherOrcas", "other_orcas"):
+    if name in main.__globals__:
+        main.__globals__[name] = lambda: []
 sys.exit(main())

@@ -26,6 +26,9 @@ SPEECH = re.compile(r"SPEECH OUTPUT: '(.*?)' ?\{")
 
 # What Orca 48 and 51 log as they clear what they generated (see above).
 CACHE_CLEARED = re.compile(r"GENERATOR: Clearing cache\.|AXCacheManager: Invalidating caches Generator\.description")
+# Orca 43 keeps no such cache. "43.1" from Orca 43, "Orca version 51.1, …" from later ones.
+ORCA_KEEPS_CACHE = int(re.search(r"(\d+)\.", subprocess.run(["orca", "--version"], capture_output=True,
+                                                             text=True).stdout).group(1)) >= 48
 
 
 # Roles as every release words them.
@@ -35,6 +38,9 @@ TEXT = "text"
 # A result as the program notifies it; a step hears exactly the values it expects.
 VALUE = re.compile(r"Wartość \d+, szesnastkowo [0-9A-F]{2}")
 TOO_LONG = "Za długie: najwyżej 3 znaki"
+# Shift+F10 as a keyboard sends it: xdotool holds Alt down with every
+# function key under xkb-data 2.48 (Debian unstable; byte_menu_test.py).
+SHIFT_F10 = ("xte", "keydown Shift_L", "key F10", "keyup Shift_L")
 # Orca's echo of the keys pressed and the letters typed.
 ECHO = re.compile(r"^(tab|left shift|shift|left control|control|space|return|enter|left|right|home|end|[a-z0-9])\s*$",
                   re.IGNORECASE)
@@ -172,8 +178,8 @@ def wait_for(condition, seconds):
 def press(key, waits):
     before = len(utterances())
     if key == "orca cache":  # not a key: Orca's cache cleared (see above), where Orca keeps one
-        cleared = cache_clears()
-        if cleared:
+        if ORCA_KEEPS_CACHE:  # the next clear, the first one too (Orca 51 starts clearing 2 s after its start)
+            cleared = cache_clears()
             wait_for(lambda: cache_clears() > cleared, 10)
         return
     if key.startswith("clipboard:"):  # not a key: nothing to hear, but the clipboard to read back
@@ -181,7 +187,10 @@ def press(key, waits):
         wait_for(lambda: subprocess.run(["xclip", "-o", "-selection", "clipboard"], capture_output=True,
                                         text=True).stdout == key[10:], 5)
         return
-    subprocess.run(["xdotool", "key", key], check=True)
+    if key == "shift+F10":
+        subprocess.run(SHIFT_F10, check=True)
+    else:
+        subprocess.run(["xdotool", "key", key], check=True)
     if waits:
         wait_for(lambda: all(re.search(w, heard(before)) for w in waits), 15)
     else:
@@ -209,7 +218,7 @@ def judge(step, text):
 
 def main():
     # The window's own announcement ends with the focused bit's weight.
-    wait_for(lambda: "waga 128 (0x80)" in utterances(), 15)
+    wait_for(lambda: any("waga 128 (0x80)" in u for u in utterances()), 15)
     failed = 0
     for step in STEPS:
         before = len(utterances())

@@ -14,6 +14,7 @@
 #include <QStandardPaths>
 
 using namespace bitconv;
+using bitconv::testing::ShownText;
 using bitconv::testing::WindowFixture;
 
 namespace {
@@ -228,10 +229,10 @@ private slots:
                 QVERIFY(menu);
                 if (verb == "recent")
                     for (QAction* action : menu->actions())
-                        if (action->iconText() == "Ostatnie wartości") menu = action->menu();
+                        if (ShownText(action) == "Ostatnie wartości") menu = action->menu();
                 QAction* item = nullptr;
                 for (QAction* action : menu->actions())
-                    if (action->iconText() == (verb == "paste" ? "Wklej liczbę" : what)) item = action;
+                    if (ShownText(action) == (verb == "paste" ? "Wklej liczbę" : what)) item = action;
                 QVERIFY2(item, qPrintable(step));
                 announcements = &said;
                 item->trigger();
@@ -257,7 +258,7 @@ private slots:
         QVERIFY(menu);
         QAction* rotate = nullptr;
         for (QAction* action : menu->actions())
-            if (action->iconText() == "Obróć w prawo") rotate = action;
+            if (ShownText(action) == "Obróć w prawo") rotate = action;
         QVERIFY(rotate);
         announcements = &heard_;
         rotate->trigger();
@@ -284,7 +285,7 @@ private slots:
             QMenu* menu = f_.OpenMenu(f_.window->Control("c0"), "Shift+F10");
             QVERIFY(menu);
             for (QAction* action : menu->actions())
-                if (action->iconText() == "Zawsze na wierzchu") action->trigger();
+                if (ShownText(action) == "Zawsze na wierzchu") action->trigger();
         };
         const QString told = "Nie można zapamiętać „Zawsze na wierzchu” na następne uruchomienie.";
         announcements = &heard_;

@@ -25,6 +25,7 @@
 #include <map>
 
 using namespace bitconv;
+using bitconv::testing::ShownText;
 using bitconv::testing::WindowFixture;
 
 namespace {
@@ -49,18 +50,6 @@ QString Announced(const QWidget* field)
 {
     const auto* announcer = field->findChild<QWidget*>(ResultAnnouncer::kObjectName);
     return announcer ? announcer->accessibleName() : QString();
-}
-
-// A menu item's text as the menu draws it: "&&" is an "&", and any other "&"
-// only underlines the letter after it.
-QString AsDrawn(const QString& text)
-{
-    QString drawn;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] == u'&' && i + 1 < text.size()) ++i;
-        drawn += text[i];
-    }
-    return drawn;
 }
 
 QString ToString(const QRect& r) { return QString("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()); }
@@ -554,7 +543,7 @@ private slots:
         QCOMPARE(menu->font(), f_.window->font());
         QStringList items;
         for (QAction* action : menu->actions())
-            items << (action->isSeparator() ? "-" : action->iconText() + (action->isEnabled() ? "" : " (off)"));
+            items << (action->isSeparator() ? "-" : ShownText(action) + (action->isEnabled() ? "" : " (off)"));
         QCOMPARE(items.join('|'), "Cofnij|Przywróć (off)|-|Kopiuj 177|Kopiuj 0xB1|Kopiuj 0b10110001|"
                                   "Kopiuj ze znakiem -79|Kopiuj znak (brak w ASCII) (off)|"
                                   "Kopiuj BCD (półbajt ponad 9) (off)|Kopiuj wszystko|-|"
@@ -602,10 +591,10 @@ private slots:
         for (QAction* action : menu->actions()) {
             if (action->isSeparator()) continue;
             const QKeySequence key = QKeySequence::mnemonic(action->text());
-            if (key.isEmpty()) without << action->iconText();
+            if (key.isEmpty()) without << ShownText(action);
             QVERIFY2(!owners.contains(key) || key.isEmpty(),
-                     qPrintable(action->iconText() + " and " + owners.value(key) + " share " + key.toString()));
-            owners.insert(key, action->iconText());
+                     qPrintable(ShownText(action) + " and " + owners.value(key) + " share " + key.toString()));
+            owners.insert(key, ShownText(action));
         }
         QCOMPARE(without, QStringList());
         QVERIFY2(owners.values().contains(characterItem), qPrintable(owners.values().join('|')));
@@ -664,7 +653,7 @@ private slots:
         QVERIFY(menu);
         QAction* action = nullptr;
         for (QAction* a : menu->actions())
-            if (a->iconText() == item) action = a;
+            if (ShownText(a) == item) action = a;
         QVERIFY(action && action->isEnabled());
         action->trigger();
         QCOMPARE(f_.Control<QLineEdit>("Edit1")->text(), edit1);
@@ -710,7 +699,7 @@ private slots:
         QVERIFY(menu);
         QAction* action = menu->actions().value(7);
         // As drawn and as said: an unescaped "&" would mark a shortcut letter and vanish.
-        QCOMPARE(AsDrawn(action->text()), item);
+        QCOMPARE(ShownText(action), item);
         QCOMPARE(QAccessible::queryAccessibleInterface(menu)->child(7)->text(QAccessible::Name), item);
         QCOMPARE(action->isEnabled(), !copied.isEmpty());
         QCOMPARE(action->toolTip() == why, !why.isEmpty()); // Qt makes a tooltip of the text when none is set
@@ -728,7 +717,7 @@ private slots:
             QMenu* menu = f_.OpenMenu(f_.window->Control("c0"), "Shift+F10");
             QMap<QString, QAction*> items;
             if (!menu) return items;
-            for (QAction* action : menu->actions()) items.insert(action->iconText(), action);
+            for (QAction* action : menu->actions()) items.insert(ShownText(action), action);
             return items;
         };
         auto items = menuItems();
@@ -779,7 +768,7 @@ private slots:
         const auto item = [](QMenu* menu) {
             QAction* found = nullptr;
             for (QAction* action : menu->actions())
-                if (action->iconText().startsWith("Zawsze na wierzchu")) found = action;
+                if (ShownText(action).startsWith("Zawsze na wierzchu")) found = action;
             return found;
         };
         QMenu* menu = f_.OpenMenu(f_.window->Control("c0"), "Shift+F10");
@@ -798,7 +787,7 @@ private slots:
         QVERIFY(!item(off.get())->isEnabled());
         QCOMPARE(item(off.get())->toolTip(), why);
         // Off, it says so in its text too, which a screen reader reads.
-        QCOMPARE(item(off.get())->iconText(), "Zawsze na wierzchu (niedostępne)");
+        QCOMPARE(ShownText(item(off.get())), "Zawsze na wierzchu (niedostępne)");
     }
 
     // The arrow keys stop on an item that is off, as Windows' menus do, so
@@ -812,11 +801,11 @@ private slots:
         QStringList visited;
         for (int i = 0; i < 12; ++i) {
             QTest::keyClick(menu, Qt::Key_Down);
-            if (menu->activeAction()) visited << menu->activeAction()->iconText();
+            if (menu->activeAction()) visited << ShownText(menu->activeAction());
         }
         QVERIFY2(visited.contains("Kopiuj znak (brak w ASCII)"), qPrintable(visited.join('|')));
         QVERIFY2(visited.contains("Kopiuj BCD (półbajt ponad 9)"), qPrintable(visited.join('|')));
-        while (menu->activeAction()->iconText() != "Kopiuj znak (brak w ASCII)") QTest::keyClick(menu, Qt::Key_Up);
+        while (ShownText(menu->activeAction()) != "Kopiuj znak (brak w ASCII)") QTest::keyClick(menu, Qt::Key_Up);
         QApplication::clipboard()->setText("before");
         QTest::keyClick(menu, Qt::Key_Return);
         QCOMPARE(QApplication::clipboard()->text(), "before");
@@ -973,7 +962,7 @@ private slots:
         QVERIFY(menu);
         QAction* paste = nullptr;
         for (QAction* action : menu->actions())
-            if (action->iconText() == "Wklej liczbę") paste = action;
+            if (ShownText(action) == "Wklej liczbę") paste = action;
         QVERIFY(paste);
         QCOMPARE(paste->isEnabled(), on);
         menu->close();

@@ -20,6 +20,7 @@
 #include <functional>
 
 using namespace bitconv;
+using bitconv::testing::ShownText;
 using bitconv::testing::WindowFixture;
 
 namespace {
@@ -28,7 +29,7 @@ namespace {
 QAction* Item(QMenu* menu, const QString& text)
 {
     for (QAction* action : menu->actions()) {
-        if (action->iconText() == text) return action;
+        if (ShownText(action) == text) return action;
         if (action->menu())
             if (QAction* inner = Item(action->menu(), text)) return inner;
     }

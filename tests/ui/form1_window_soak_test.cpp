@@ -44,7 +44,7 @@ private slots:
             QVERIFY2(menu, "no byte menu");
             QAction* chosen = nullptr;
             for (QAction* action : menu->actions())
-                if (action->iconText() == item) chosen = action;
+                if (ShownText(action) == item) chosen = action;
             QVERIFY2(chosen && chosen->isEnabled(), qPrintable(item));
             menu->close(); // as a click on the item does, before the item's work
             chosen->trigger();

@@ -18,6 +18,21 @@
 
 namespace bitconv::testing {
 
+// A menu item's text as the menu draws it: without its accelerator's mark
+// ("&&" stands for an "&" of its own) and the keys shown beside it. Not
+// Qt's iconText(), whose rules for a trailing ellipsis change with Qt's
+// version (6.11 drops "…").
+inline QString ShownText(const QAction* action)
+{
+    const QString text = action->text().section(u'\t', 0, 0);
+    QString shown;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == u'&' && i + 1 < text.size()) ++i;
+        shown += text[i];
+    }
+    return shown;
+}
+
 class WindowFixture {
 public:
     void Open()
