@@ -14,9 +14,11 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalBlocker>
@@ -330,21 +332,43 @@ void TForm1Window::ShowByteMenu(QPoint where)
     state.recent = form_.History().Recent(state.value);
     state.codePage = Page();
     state.names = names_;
+    const QMimeData* clipboard = QGuiApplication::clipboard()->mimeData();
+    state.clipboardHasText = clipboard && clipboard->hasText() && !clipboard->text().trimmed().isEmpty();
     state.onTop = stayOnTop_.On();
-    state.onTopUnavailable = StaysOnTop::Unavailable(QGuiApplication::platformName());
-    ByteMenuActions actions;
-    actions.undo = [this] { ShowResult(form_.Undo()); };
-    actions.redo = [this] { ShowResult(form_.Redo()); };
-    actions.apply = [this](ByteOperation operation) { ShowResult(form_.ApplyOperation(operation)); };
-    actions.paste = [this](const QString& text) { ShowResult(form_.PasteNumber(text.toStdString(), Page())); };
-    actions.choose = [this](int value) { ShowResult(form_.ChooseRecent(value)); };
-    actions.choosePage = [this](CodePage page) {
-        codePage_ = page;
-        if (!StoreCodePage(page)) notKept_.Tell(QStringLiteral("Znaki według tablicy"));
-    };
-    actions.nameBits = [this] { NameBits(); };
-    actions.stayOnTop = [this](bool on) { stayOnTop_.Choose(on); };
-    NewByteMenu(state, actions, this)->popup(where);
+    state.onTopUnavailable = StaysOnTop::Unavailable(QGuiApplication::platformName()).toStdString();
+    NewByteMenu(
+        ByteMenuItems(state), [this](const MenuItem& item) { ChooseFromByteMenu(item); }, this)
+        ->popup(where);
+}
+
+void TForm1Window::ChooseFromByteMenu(const MenuItem& item)
+{
+    switch (item.command) {
+    case MenuCommand::None: break;
+    case MenuCommand::Undo: ShowResult(form_.Undo()); break;
+    case MenuCommand::Redo: ShowResult(form_.Redo()); break;
+    case MenuCommand::Copy: Copy(ToQString(item.copied)); break;
+    case MenuCommand::Apply: ShowResult(form_.ApplyOperation(item.operation)); break;
+    case MenuCommand::Paste:
+        ShowResult(form_.PasteNumber(QGuiApplication::clipboard()->text().toStdString(), Page()));
+        break;
+    case MenuCommand::ChooseRecent: ShowResult(form_.ChooseRecent(item.value)); break;
+    case MenuCommand::ChoosePage:
+        codePage_ = item.page;
+        if (!StoreCodePage(item.page)) notKept_.Tell(QStringLiteral("Znaki według tablicy"));
+        break;
+    case MenuCommand::NameBits: NameBits(); break;
+    case MenuCommand::StayOnTop: stayOnTop_.Choose(!stayOnTop_.On()); break;
+    }
+}
+
+// To the clipboard and, where there is one (X11), to the primary selection,
+// which a middle click pastes.
+void TForm1Window::Copy(const QString& text)
+{
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->setText(text, QClipboard::Clipboard);
+    if (clipboard->supportsSelection()) clipboard->setText(text, QClipboard::Selection);
 }
 
 // A control that takes the focus, by any means, is scrolled wholly into view;

@@ -12,6 +12,7 @@
 #pragma once
 
 #include "bit_names.h"
+#include "byte_menu_items.h"
 #include "code_pages.h"
 #include "form1.h"
 #include "not_kept_note.h"
@@ -64,6 +65,8 @@ private:
     void DescribeBits();
     void OfferByteMenu();
     void ShowByteMenu(QPoint where);
+    void ChooseFromByteMenu(const MenuItem& item);
+    static void Copy(const QString& text);
     bool BitBoxKey(int bit, const QKeyEvent& key);
     bool UndoKey(const QKeyEvent& key);
     bool TypeIntoField(const QKeyEvent& key);

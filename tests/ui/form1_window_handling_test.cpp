@@ -782,8 +782,8 @@ private slots:
         menu->close();
 
         ByteMenuState state;
-        state.onTopUnavailable = why;
-        std::unique_ptr<QMenu> off(NewByteMenu(state, {}, f_.window.get()));
+        state.onTopUnavailable = why.toStdString();
+        std::unique_ptr<QMenu> off(NewByteMenu(ByteMenuItems(state), {}, f_.window.get()));
         QVERIFY(!item(off.get())->isEnabled());
         QCOMPARE(item(off.get())->toolTip(), why);
         // Off, it says so in its text too, which a screen reader reads.
