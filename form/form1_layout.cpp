@@ -1,5 +1,7 @@
-// The compiler's checks of the stored layout.
+// The compiler's checks of the stored layout, and the order of its tab stops.
 #include "form1_layout.h"
+
+#include <algorithm>
 
 namespace bitconv::layout {
 namespace {
@@ -52,3 +54,27 @@ static_assert(NoCaptionHasAnAmpersand(), "a caption has an '&'");
 
 } // namespace
 } // namespace bitconv::layout
+
+namespace bitconv {
+
+std::vector<const ControlLayout*> TabChain(const FormLayout& layout)
+{
+    const auto children = [&](std::string_view parent) {
+        std::vector<const ControlLayout*> list;
+        for (const ControlLayout& c : layout.controls)
+            if (c.parent == parent && c.tabOrder >= 0 && c.visible) list.push_back(&c);
+        std::stable_sort(list.begin(), list.end(), [](auto* a, auto* b) { return a->tabOrder < b->tabOrder; });
+        return list;
+    };
+    std::vector<const ControlLayout*> chain;
+    for (const ControlLayout* c : children("")) {
+        if (c->kind == ControlKind::GroupBox) {
+            for (const ControlLayout* inner : children(c->name)) chain.push_back(inner);
+        } else {
+            chain.push_back(c);
+        }
+    }
+    return chain;
+}
+
+} // namespace bitconv

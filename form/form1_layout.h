@@ -11,6 +11,7 @@
 #include <optional>
 #include <span>
 #include <string_view>
+#include <vector>
 
 namespace bitconv {
 
@@ -98,6 +99,11 @@ inline constexpr FormLayout kForm1{
 
 // The main window, Form1.
 constexpr const FormLayout& Form1Layout() { return layout::kForm1; }
+
+// The controls in the order Tab goes through them: each parent orders its
+// children by TabOrder, and a group box's place in the chain is taken by
+// the controls inside it. A control that never shows is no stop.
+std::vector<const ControlLayout*> TabChain(const FormLayout& layout);
 
 // The row of the named control, found when compiled: an unknown name, or a
 // row of another kind than `Kind`, does not compile.

@@ -3,6 +3,7 @@
 #include "accessibility.h"
 #include "bit_names_dialog.h"
 #include "byte_menu.h"
+#include "field_input.h"
 #include "form_widgets.h"
 #include "number_field.h"
 #include "qt_text.h"
@@ -254,11 +255,9 @@ bool TForm1Window::eventFilter(QObject* watched, QEvent* event)
 bool TForm1Window::TypeIntoField(const QKeyEvent& key)
 {
     if (key.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier) || key.text().size() != 1) return false;
-    const QChar c = key.text().front();
-    const bool digit = c >= u'0' && c <= u'9';
-    const bool hexLetter = (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F');
-    if (!digit && !hexLetter) return false;
-    NumberField* field = digit ? decimal_ : hexadecimal_;
+    const std::string_view started = FieldStartedBy(key.text().front().unicode());
+    if (started.empty()) return false;
+    NumberField* field = started == form_.Edit1.Name() ? decimal_ : hexadecimal_;
     field->setFocus(Qt::TabFocusReason);
     QKeyEvent typed(QEvent::KeyPress, key.key(), key.modifiers(), key.text(), key.isAutoRepeat(), key.count());
     QApplication::sendEvent(field, &typed);
@@ -311,15 +310,15 @@ bool TForm1Window::BitBoxKey(int bit, const QKeyEvent& key)
     }
     if (UndoKey(key)) return true;
     if (modifiers != Qt::NoModifier) return false;
-    int to = -1;
+    BitKey along{};
     switch (key.key()) {
-    case Qt::Key_Left: to = std::min(bit + 1, 7); break;
-    case Qt::Key_Right: to = std::max(bit - 1, 0); break;
-    case Qt::Key_Home: to = 7; break;
-    case Qt::Key_End: to = 0; break;
+    case Qt::Key_Left: along = BitKey::Left; break;
+    case Qt::Key_Right: along = BitKey::Right; break;
+    case Qt::Key_Home: along = BitKey::Home; break;
+    case Qt::Key_End: along = BitKey::End; break;
     default: return false;
     }
-    boxes_[to]->setFocus(Qt::OtherFocusReason);
+    boxes_[BitReached(bit, along)]->setFocus(Qt::OtherFocusReason);
     return true;
 }
 

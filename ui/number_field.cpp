@@ -1,6 +1,7 @@
 #include "number_field.h"
 
 #include "balloon.h"
+#include "field_input.h"
 #include "form_widgets.h"
 #include "qt_text.h"
 #include "result_announcer.h"
@@ -63,18 +64,14 @@ QStyle* NumberField::NewStyle(QObject* owner)
 
 QString KeepOneLine(QString text, int& caret)
 {
-    const auto isBreak = [](QChar c) {
-        return c == u'\n' || c == u'\r' || c == u'\v' || c == u'\f' || c == QChar::LineSeparator ||
-               c == QChar::ParagraphSeparator;
-    };
     for (int i = 0; i < caret && i < text.size(); ++i) {
-        if (!isBreak(text[i])) continue;
+        if (!IsLineBreak(text[i].unicode())) continue;
         text.remove(i, caret - i);
         caret = i;
         break;
     }
     for (int i = int(text.size()) - 1; i >= 0; --i) {
-        if (text[i].category() != QChar::Other_Control) continue;
+        if (!IsControlCharacter(text[i].unicode())) continue;
         text.remove(i, 1);
         if (i < caret) --caret;
     }
@@ -129,12 +126,8 @@ void NumberField::Settle(bool typed)
 
 namespace {
 
-// The line a paste puts in: up to its first line break, no control characters.
-QString FirstLine(const QString& text)
-{
-    int end = int(text.size());
-    return KeepOneLine(text, end);
-}
+// The line a paste puts in (field_input.h).
+QString FirstLine(const QString& text) { return ToQString(PastedLine(text.toStdString())); }
 
 } // namespace
 

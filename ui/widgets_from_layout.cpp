@@ -4,9 +4,7 @@
 
 #include <QRect>
 
-#include <algorithm>
 #include <cstdlib>
-#include <vector>
 
 namespace bitconv {
 namespace {
@@ -91,21 +89,8 @@ LayoutWidgets WidgetsFromLayout(const FormLayout& layout, QWidget* content)
 
 QList<QWidget*> TabChain(const FormLayout& layout, const QHash<QString, QWidget*>& widgets)
 {
-    const auto children = [&](std::string_view parent) {
-        std::vector<const ControlLayout*> list;
-        for (const ControlLayout& c : layout.controls)
-            if (c.parent == parent && c.tabOrder >= 0 && widgets.contains(ToQString(c.name))) list.push_back(&c);
-        std::stable_sort(list.begin(), list.end(), [](auto* a, auto* b) { return a->tabOrder < b->tabOrder; });
-        return list;
-    };
     QList<QWidget*> chain;
-    for (const ControlLayout* c : children("")) {
-        if (c->kind == ControlKind::GroupBox) {
-            for (const ControlLayout* inner : children(c->name)) chain << widgets.value(ToQString(inner->name));
-        } else {
-            chain << widgets.value(ToQString(c->name));
-        }
-    }
+    for (const ControlLayout* c : bitconv::TabChain(layout)) chain << widgets.value(ToQString(c->name));
     return chain;
 }
 

@@ -61,9 +61,7 @@ struct LayoutWidgets {
 };
 LayoutWidgets WidgetsFromLayout(const FormLayout& layout, QWidget* content);
 
-// The widgets in the order Tab goes through them: each parent orders its
-// children by TabOrder, and a group box's place in the chain is taken by
-// the controls inside it.
+// The widgets in the order Tab goes through them (the layout's TabChain).
 QList<QWidget*> TabChain(const FormLayout& layout, const QHash<QString, QWidget*>& widgets);
 
 } // namespace bitconv
