@@ -2,6 +2,7 @@
 
 #include "qt_text.h"
 #include "result_announcer.h"
+#include "window_texts.h"
 
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -16,25 +17,22 @@ std::optional<BitNames> AskBitNames(QWidget* parent, const BitNames& current)
 {
     // A plain dialog and its signals, no class of its own (see byte_menu.h).
     QDialog dialog(parent);
-    dialog.setWindowTitle(QStringLiteral("Nazwy bitów"));
+    dialog.setWindowTitle(ToQString(kBitNamesTitle));
     dialog.setFont(parent->window()->font());
     auto* layout = new QVBoxLayout(&dialog);
-    auto* prompt = new QLabel(QStringLiteral("Nazwy bitów rejestru: osiem nazw od bitu 7 do bitu 0, „-” dla bitu bez "
-                                             "nazwy (EN - - MODE2 MODE1 MODE0 - IRQ), albo przypisania "
-                                             "(7=EN 6..4=MODE 0=IRQ). Puste pole usuwa nazwy."),
-                              &dialog);
+    auto* prompt = new QLabel(ToQString(kBitNamesPrompt), &dialog);
     prompt->setWordWrap(true);
     auto* field = new QLineEdit(ToQString(current.Text()), &dialog);
     field->setObjectName(QStringLiteral("bitNames"));
-    field->setAccessibleName(QStringLiteral("Nazwy bitów"));
+    field->setAccessibleName(ToQString(kBitNamesTitle));
     prompt->setBuddy(field);
     auto* why = new QLabel(&dialog);
     why->setObjectName(QStringLiteral("bitNamesRefused"));
     why->setWordWrap(true);
     why->hide();
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
-    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
-    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Anuluj"));
+    buttons->button(QDialogButtonBox::Ok)->setText(ToQString(kOk));
+    buttons->button(QDialogButtonBox::Cancel)->setText(ToQString(kCancel));
     layout->addWidget(prompt);
     layout->addWidget(field);
     layout->addWidget(why);

@@ -12,6 +12,7 @@
 #include "value_descriptions.h"
 #include "widgets_from_layout.h"
 #include "window_frame.h"
+#include "window_texts.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -272,7 +273,7 @@ void TForm1Window::NameBits()
     if (!names || *names == names_) return;
     names_ = *names;
     DescribeBits();
-    if (!StoreBitNames(names_)) notKept_.Tell(QStringLiteral("Nazwy bitów"));
+    if (!StoreBitNames(names_)) notKept_.Tell(ToQString(kBitNamesChoice));
 }
 
 CodePage TForm1Window::Page()
@@ -354,7 +355,7 @@ void TForm1Window::ChooseFromByteMenu(const MenuItem& item)
     case MenuCommand::ChooseRecent: ShowResult(form_.ChooseRecent(item.value)); break;
     case MenuCommand::ChoosePage:
         codePage_ = item.page;
-        if (!StoreCodePage(item.page)) notKept_.Tell(QStringLiteral("Znaki według tablicy"));
+        if (!StoreCodePage(item.page)) notKept_.Tell(ToQString(kCodePageChoice));
         break;
     case MenuCommand::NameBits: NameBits(); break;
     case MenuCommand::StayOnTop: stayOnTop_.Choose(!stayOnTop_.On()); break;

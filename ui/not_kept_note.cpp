@@ -1,6 +1,8 @@
 #include "not_kept_note.h"
 
 #include "balloon.h"
+#include "qt_text.h"
+#include "window_texts.h"
 
 #include <QWidget>
 
@@ -18,7 +20,7 @@ void NotKeptNote::Tell(const QString& choice)
     if (std::exchange(told_, true)) return;
     // One line: the gap it stands in is one line high. It may reach beyond
     // the window's right edge, as a tooltip may.
-    const QString text = QStringLiteral("Nie można zapamiętać „%1” na następne uruchomienie.").arg(choice);
+    const QString text = ToQString(NotKeptText(choice.toStdString()));
     auto* note = new Balloon(window_); // once a run at most
     note->setObjectName(QString::fromLatin1(kObjectName));
     note->Show(text, place_(), window_->font());
