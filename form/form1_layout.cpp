@@ -59,11 +59,15 @@ namespace bitconv {
 
 std::vector<const ControlLayout*> TabChain(const FormLayout& layout)
 {
+    int last = 0;
+    for (const ControlLayout& c : layout.controls) last = std::max(last, c.tabOrder);
+    // A parent's children by their tab order, which no two of them share
+    // (checked above, when compiled).
     const auto children = [&](std::string_view parent) {
         std::vector<const ControlLayout*> list;
-        for (const ControlLayout& c : layout.controls)
-            if (c.parent == parent && c.tabOrder >= 0 && c.visible) list.push_back(&c);
-        std::stable_sort(list.begin(), list.end(), [](auto* a, auto* b) { return a->tabOrder < b->tabOrder; });
+        for (int order = 0; order <= last; ++order)
+            for (const ControlLayout& c : layout.controls)
+                if (c.parent == parent && c.tabOrder == order && c.visible) list.push_back(&c);
         return list;
     };
     std::vector<const ControlLayout*> chain;

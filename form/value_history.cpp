@@ -7,7 +7,7 @@ namespace bitconv {
 void ValueHistory::Record(int before, int after)
 {
     undo_.push_back({before, after});
-    if (undo_.size() > kSteps) undo_.pop_front();
+    if (undo_.size() > kSteps) undo_.erase(undo_.begin());
     redo_.clear();
     Held(before);
     Held(after);
@@ -45,7 +45,7 @@ void ValueHistory::Held(int value)
 {
     const auto found = std::find(held_.begin(), held_.end(), value);
     if (found != held_.end()) held_.erase(found);
-    held_.push_front(value);
+    held_.insert(held_.begin(), value);
     if (held_.size() > kRecent + 1) held_.pop_back(); // the current one is never offered
 }
 

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstddef>
-#include <deque>
 #include <optional>
 #include <vector>
 
@@ -35,9 +34,10 @@ private:
     };
     void Held(int value);
 
-    std::deque<Step> undo_;  // oldest first
+    // Short lists: a hundred steps, nine values.
+    std::vector<Step> undo_; // oldest first
     std::vector<Step> redo_; // the next to redo last
-    std::deque<int> held_;   // newest first, each once
+    std::vector<int> held_;  // newest first, each once
 };
 
 } // namespace bitconv
