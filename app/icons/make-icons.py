@@ -4,8 +4,9 @@
 The design is a 32 x 32 pixel picture in the 16 VGA colours, with a variant
 fitted to 16 x 16. This script writes the hicolor sizes from 16 to 256 as
 PNG, the 32-pixel picture as SVG, and as XPM for the program's own window
-icon; run it after changing the design and
-commit what it writes.
+icon; for the web page, 192 and 512 pixels and a maskable 512 (the picture
+within the circle a launcher may cut it to, on the tile's colour to the
+edges). Run it after changing the design and commit what it writes.
 """
 import struct
 import sys
@@ -105,6 +106,22 @@ def png(px, scale):
             + chunk(b"IDAT", zlib.compress(b"".join(rows), 9)) + chunk(b"IEND", b""))
 
 
+def maskable(px, side, scale):
+    """The picture on its tile's colour to the edges of a `side` square, each
+    pixel a scale x scale block, centred: within the central circle of 40 %
+    of the side's radius that any launcher's mask keeps."""
+    assert len(px) * scale * 2 ** 0.5 / 2 <= side * 0.4
+    margin = (side - len(px) * scale) // (2 * scale) * scale
+    cells = side // scale
+    offset = margin // scale
+    tile = [["s"] * cells for _ in range(cells)]
+    for y, line in enumerate(px):
+        for x, c in enumerate(line):
+            if c != ".":
+                tile[offset + y][offset + x] = c
+    return tile
+
+
 def svg(px):
     """The same picture as a scalable SVG, one rectangle per run of a colour."""
     parts = []
@@ -144,6 +161,9 @@ def main():
     for size, picture, scale in [(16, small, 1), (32, px, 1), (48, small, 3), (64, px, 2),
                                  (128, px, 4), (256, px, 8)]:
         (out / f"bitconv-{size}.png").write_bytes(png(picture, scale))
+    for size, picture, scale in [(192, px, 6), (512, px, 16)]:
+        (out / f"bitconv-{size}.png").write_bytes(png(picture, scale))
+    (out / "bitconv-maskable-512.png").write_bytes(png(maskable(px, 512, 8), 8))
     (out / "bitconv.svg").write_text(svg(px))
     # Built into the program for the window and taskbar icon, one image per
     # size a desktop asks for, so that none is scaled blurry.
