@@ -6,8 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <iconv.h>
+#ifdef BITCONV_ICONV_REFERENCE
+#include "iconv_reference.h"
+#endif
 
 #include <cerrno>
+#include <cstdio>
+#include <set>
+#include <string_view>
 #include <optional>
 #include <string>
 
@@ -15,13 +21,38 @@ using namespace bitconv;
 
 namespace {
 
+#ifdef BITCONV_ICONV_REFERENCE
+// Where the C library's iconv lacks a table (emscripten's has no CP852), the
+// readings of the build machine's glibc, made when the build was
+// configured (iconv_reference.py).
+std::optional<char32_t> ByReference(const char* encoding, unsigned char byte)
+{
+    for (const IconvReference& reference : kIconvReference) {
+        if (std::string_view(reference.encoding) != encoding) continue;
+        static std::set<std::string_view> told;
+        if (told.insert(reference.encoding).second)
+            std::printf("note: this C library's iconv has no %s: compared with the readings of the build machine's "
+                        "glibc\n",
+                        encoding);
+        const long code = reference.codes.at(byte);
+        return code < 0 ? std::nullopt : std::optional<char32_t>(static_cast<char32_t>(code));
+    }
+    ADD_FAILURE() << "iconv has no " << encoding << ", nor the reference";
+    return std::nullopt;
+}
+#endif
+
 // The byte as iconv reads it in its encoding, or nothing where iconv refuses it.
 std::optional<char32_t> ByIconv(const char* encoding, unsigned char byte)
 {
     const iconv_t converter = iconv_open("UTF-32LE", encoding);
     if (converter == iconv_t(-1)) {
+#ifdef BITCONV_ICONV_REFERENCE
+        return ByReference(encoding, byte);
+#else
         ADD_FAILURE() << "iconv has no " << encoding;
         return std::nullopt;
+#endif
     }
     char in[1] = {char(byte)};
     unsigned char out[8] = {};
