@@ -34,16 +34,26 @@ const controlled = page => page.waitFor(async () => {
     return navigator.serviceWorker.controller !== null;
 }, undefined, 'the service worker in control');
 
-// A new version of the site: its page marked, and a worker of its own.
+// A new version of the site: its page and its script marked, and a worker
+// of its own that knows them.
 function newVersion() {
     const page = readFileSync(join(site, 'index.html'), 'utf8').replace('<h1 id="caption">', '<h1 id="caption" data-version="2">');
-    writeFileSync(join(site, 'index.html'), page);
-    const hash = createHash('sha256').update(page).digest('hex').slice(0, 16);
+    const script = `${readFileSync(join(site, 'app.js'), 'utf8')}\ndocument.documentElement.dataset.script = '2';\n`;
+    const hash = text => createHash('sha256').update(text).digest('hex').slice(0, 16);
     const worker = readFileSync(join(site, 'sw.js'), 'utf8')
-        .replace(/"index\.html":"[0-9a-f]+"/, `"index.html":"${hash}"`).replace(/bitconv-[0-9a-f]+/, 'bitconv-second');
+        .replace(/"index\.html":"[0-9a-f]+"/, `"index.html":"${hash(page)}"`)
+        .replace(/"app\.js":"[0-9a-f]+"/, `"app.js":"${hash(script)}"`).replace(/bitconv-[0-9a-f]+/, 'bitconv-second');
+    writeFileSync(join(site, 'index.html'), page);
+    writeFileSync(join(site, 'app.js'), script);
     writeFileSync(join(site, 'sw.js'), worker);
 }
-const version = page => page.evaluate(() => document.getElementById('caption').dataset.version ?? '1');
+// The version of the page and of its script: one and the same, or mixed.
+async function version(page) {
+    const [html, script] = await page.evaluate(() => [document.getElementById('caption').dataset.version ?? '1',
+                                                      document.documentElement.dataset.script ?? '1']);
+    if (html !== script) throw new Error(`a page of version ${html} with the script of version ${script}`);
+    return html;
+}
 
 const browser = await launch(browserName, {persistent: true});
 let server = await serve(site);
@@ -86,20 +96,25 @@ try {
         expect(caches.length, 2, 'each version in a cache of its own');
     });
     await page.close();
+    // The new worker takes over once the browser has let the last page of
+    // the old one go; a page opened before that is still the old one,
+    // whole, and is closed in turn.
     await step('once no page of the old version is open, the new one is shown, whole', async () => {
-        const next = await browser.newPage();
-        await next.goto(server.url);
-        await ready(next);
-        await next.waitFor(async () => {
-            const registration = await navigator.serviceWorker.getRegistration();
-            return registration?.active?.state === 'activated' && registration.waiting === null;
-        }, undefined, 'the new worker active');
-        await next.reload();
-        await ready(next);
-        expect(await version(next), '2', 'the new page');
-        expect(await next.evaluate(async () => (await window.caches.keys()).filter(k => k.startsWith('bitconv-'))),
-               ['bitconv-second'], 'the old version\'s cache gone');
-        await next.close();
+        for (let tries = 1; ; ++tries) {
+            const next = await browser.newPage();
+            await next.goto(server.url);
+            await ready(next);
+            const shown = await version(next);
+            if (shown === '2') {
+                expect(await next.evaluate(async () => (await window.caches.keys()).filter(k => k.startsWith('bitconv-'))),
+                       ['bitconv-second'], 'the old version\'s cache gone');
+                await next.close();
+                break;
+            }
+            await next.close();
+            if (tries === 20) throw new Error('the new version never took over');
+            await new Promise(resolve => setTimeout(resolve, 250));
+        }
     });
 } catch {
     // told by its step

@@ -170,6 +170,8 @@ test('a text that is no number: the message box, closed by Enter, Escape, Space 
         await typeOver(page, 'Edit1', 'abc');
         await page.click('#Button4');
         check(await dialogOpen(page), `the box opened (${close})`);
+        // The text comes once the box shows, for a screen reader to say.
+        await page.waitFor(() => document.getElementById('message-text').textContent !== '', undefined, 'its text');
         expect(await page.evaluate(() => [document.getElementById('message-title').textContent,
                                           document.getElementById('message-text').textContent]),
                ['bitconv', 'Błąd formatu liczby!'], 'its caption and text');
@@ -368,6 +370,7 @@ test('"Zakończ" closes the window where the browser allows it, and else says pl
         page.waitFor(() => document.getElementById('message').open, undefined, 'the box').then(() => 'told'),
     ]);
     if (outcome === 'closed') return;
+    await page.waitFor(() => document.getElementById('message-text').textContent !== '', undefined, 'its text');
     expect(await page.evaluate(() => document.getElementById('message-text').textContent),
            'Przeglądarka nie pozwala stronie zamknąć swojej karty. Zamknij kartę, aby zakończyć.', 'what it says');
 });

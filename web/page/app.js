@@ -53,6 +53,9 @@ function announce(text) {
     line.textContent = text;
     status.replaceChildren(line);
 }
+// Nothing left to say again: a browser says a status over once more when
+// the page comes back from under a modal dialog (Chromium does).
+const quiet = () => status.replaceChildren();
 
 // A short note below the number rows, where it covers no control, for a
 // few seconds or until the next key or click; heard once too.
@@ -89,16 +92,30 @@ function keep(key, value, notKept) {
 const message = $('message');
 const messageOk = $('message-ok');
 let returnFocus = null;
+// Its text is an alert, written once the box has shown and the focus is in
+// it: a screen reader says it as the box opens, as it says a desktop's
+// message box (written at once, it came with the box, and went unsaid).
 function showMessage(text) {
     returnFocus = document.activeElement;
-    $('message-text').textContent = text;
+    quiet();
+    $('message-text').textContent = '';
     message.showModal();
     messageOk.focus();
+    setTimeout(() => ($('message-text').textContent = text), 100);
 }
 // Closes a dialog and gives the focus back at once, before the next key.
+// Once the dialog has left the page, the focus is given again where it
+// still is there: Chromium tells a screen reader of the first while the
+// dialog is still in the page's tree, and Orca then says nothing of it.
 function closeDialog(dialog) {
     dialog.close();
-    returnFocus?.focus();
+    const back = returnFocus;
+    back?.focus();
+    setTimeout(() => {
+        if (document.activeElement !== back || !back) return;
+        back.blur();
+        back.focus();
+    }, 50);
 }
 messageOk.addEventListener('click', () => closeDialog(message));
 message.addEventListener('cancel', event => {
@@ -411,6 +428,10 @@ function closeAllMenus() {
 addEventListener('pointerdown', event => {
     if (menu && !event.target.closest('.menu')) closeAllMenus();
 });
+// The browser's own menu stays shut while the byte menu is open: the keys
+// that opened it (Shift+F10, the Menu key) reach the browser once the
+// byte menu has the focus.
+addEventListener('contextmenu', event => menu && event.preventDefault(), true);
 
 // What the chosen item does: the same commands the desktop menu has.
 function activate(entry) {
@@ -447,6 +468,7 @@ const namesField = $('names-field');
 const refused = $('names-refused');
 function askNames() {
     returnFocus = document.activeElement;
+    quiet();
     namesField.value = names;
     refused.hidden = true;
     refused.textContent = '';
@@ -487,6 +509,7 @@ showState(api.json('bitconv_state'));
 describeBits();
 if (!document.activeElement || document.activeElement === document.body) bits[7].focus();
 document.documentElement.dataset.ready = 'true';
+performance.mark('bitconv-ready'); // what bench/web_startup.mjs measures
 
 // Offline, and installable: the service worker keeps this version whole.
 if ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js').catch(() => {});

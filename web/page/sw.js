@@ -13,10 +13,11 @@ async function hash(buffer) {
 }
 
 // A file of this version: from the browser's cache where it holds this
-// version's (the page has just loaded it), else from the server.
+// version's (the page has just loaded it), else from the server. The page
+// is asked for by the folder's address, as a visit opens it.
 async function fetchOfThisVersion(file) {
-    for (const mode of ['default', 'reload']) {
-        const response = await fetch(new Request(file, {cache: mode}));
+    for (const mode of ['force-cache', 'reload']) {
+        const response = await fetch(new Request(file === 'index.html' ? './' : file, {cache: mode}));
         const body = await response.arrayBuffer();
         if (response.ok && await hash(body) === FILES[file]) return new Response(body, {headers: response.headers});
     }
