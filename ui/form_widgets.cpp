@@ -8,7 +8,7 @@
 #include <QStylePainter>
 
 #include <algorithm>
-#include <array>
+#include <cmath>
 
 namespace bitconv {
 
@@ -41,30 +41,13 @@ void DrawRing(QPainter& painter, QRect area, int width, const QColor& colour)
     painter.fillRect(QRect(inner.right() + 1, inner.top(), width, inner.height()), colour);
 }
 
-// x to the power 1/5, by Newton's method, for x in 0..1.
-constexpr double FifthRoot(double x)
-{
-    double root = 1;
-    for (int i = 0; i < 64; ++i) root -= (root * root * root * root * root - x) / (5 * root * root * root * root);
-    return root;
-}
-
-// Each 8-bit sRGB channel value as linear light, as WCAG defines it, made
-// when compiled: libm's pow would bring a quarter of a megabyte of its
-// tables into memory at the first paint.
-constexpr std::array<double, 256> kLinear = [] {
-    std::array<double, 256> linear{};
-    for (int i = 0; i < 256; ++i) {
-        const double v = i / 255.0;
-        const double x = (v + 0.055) / 1.055;
-        linear[static_cast<std::size_t>(i)] = v <= 0.04045 ? v / 12.92 : x * x * FifthRoot(x * x); // x^2.4
-    }
-    return linear;
-}();
-
+// The relative luminance of a colour, as WCAG defines it.
 double Luminance(const QColor& c)
 {
-    const auto linear = [](int channel) { return kLinear[static_cast<std::size_t>(channel)]; };
+    const auto linear = [](int channel) {
+        const double v = channel / 255.0;
+        return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
     return 0.2126 * linear(c.red()) + 0.7152 * linear(c.green()) + 0.0722 * linear(c.blue());
 }
 
