@@ -144,8 +144,8 @@ def svg(px):
 
 
 def xpm(px, name):
-    """The picture as XPM source, an array the compiler can read: the
-    program turns it into ready pixels when it is compiled."""
+    """The picture as XPM source, an array the compiler can read, which the
+    program reads as Qt reads any XPM."""
     keys = sorted({c for line in px for c in line})
     colours = [f'"{k} c {"None" if k == "." else "#%02X%02X%02X" % PALETTE[k]}",' for k in keys]
     rows = [f'"{"".join(line)}",' for line in px]
