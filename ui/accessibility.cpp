@@ -199,7 +199,7 @@ QAccessibleInterface* Factory(const QString& className, QObject* object)
     // A grouping with no name: its caption is the bit's number, which the box
     // inside says in its own name.
     if (className == QLatin1String("QGroupBox")) return new QAccessibleWidget(widget, QAccessible::Grouping);
-    if (className == QLatin1String("QWidget") && widget->objectName() == QLatin1String(ResultAnnouncer::kObjectName))
+    if (className == QLatin1String(ResultAnnouncer::staticMetaObject.className()))
         return new QAccessibleWidget(widget, QAccessible::Notification);
     return nullptr;
 }

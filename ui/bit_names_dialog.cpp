@@ -4,7 +4,6 @@
 #include "result_announcer.h"
 #include "window_texts.h"
 
-#include <QDialog>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,52 +12,56 @@
 
 namespace bitconv {
 
-std::optional<BitNames> AskBitNames(QWidget* parent, const BitNames& current)
+BitNamesDialog::BitNamesDialog(QWidget* parent, const BitNames& current)
+    : QDialog(parent), field_(new QLineEdit(ToQString(current.Text()), this)), why_(new QLabel(this)),
+      announcer_(new ResultAnnouncer(this))
 {
-    // A plain dialog and its signals, no class of its own (see byte_menu.h).
-    QDialog dialog(parent);
-    dialog.setWindowTitle(ToQString(kBitNamesTitle));
-    dialog.setFont(parent->window()->font());
-    auto* layout = new QVBoxLayout(&dialog);
-    auto* prompt = new QLabel(ToQString(kBitNamesPrompt), &dialog);
+    setWindowTitle(ToQString(kBitNamesTitle));
+    setFont(parent->window()->font());
+    auto* layout = new QVBoxLayout(this);
+    auto* prompt = new QLabel(ToQString(kBitNamesPrompt), this);
     prompt->setWordWrap(true);
-    auto* field = new QLineEdit(ToQString(current.Text()), &dialog);
-    field->setObjectName(QStringLiteral("bitNames"));
-    field->setAccessibleName(ToQString(kBitNamesTitle));
-    prompt->setBuddy(field);
-    auto* why = new QLabel(&dialog);
-    why->setObjectName(QStringLiteral("bitNamesRefused"));
-    why->setWordWrap(true);
-    why->hide();
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    field_->setObjectName(QStringLiteral("bitNames"));
+    field_->setAccessibleName(ToQString(kBitNamesTitle));
+    prompt->setBuddy(field_);
+    why_->setObjectName(QStringLiteral("bitNamesRefused"));
+    why_->setWordWrap(true);
+    why_->hide();
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->button(QDialogButtonBox::Ok)->setText(ToQString(kOk));
     buttons->button(QDialogButtonBox::Cancel)->setText(ToQString(kCancel));
     layout->addWidget(prompt);
-    layout->addWidget(field);
-    layout->addWidget(why);
+    layout->addWidget(field_);
+    layout->addWidget(why_);
     layout->addWidget(buttons);
-    dialog.setMinimumWidth(dialog.fontMetrics().horizontalAdvance(QLatin1Char('x')) * 60);
+    setMinimumWidth(fontMetrics().horizontalAdvance(QLatin1Char('x')) * 60);
 
-    const ResultAnnouncer announcer(&dialog);
-    std::optional<BitNames> given;
-    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
-    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, [&] {
-        BitNamesReading reading = ReadBitNames(field->text().toStdString());
-        if (reading.names) {
-            given = std::move(reading.names);
-            dialog.accept();
-            return;
-        }
-        const QString refused = ToQString(reading.error);
-        why->setText(refused);
-        why->show();
-        field->setAccessibleDescription(refused);
-        field->setFocus();
-        announcer.Announce(refused);
-    });
-    QObject::connect(field, &QLineEdit::textEdited, why, &QWidget::hide);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(buttons, &QDialogButtonBox::accepted, this, &BitNamesDialog::Give);
+    connect(field_, &QLineEdit::textEdited, why_, &QWidget::hide);
+}
+
+void BitNamesDialog::Give()
+{
+    BitNamesReading reading = ReadBitNames(field_->text().toStdString());
+    if (reading.names) {
+        given_ = std::move(reading.names);
+        accept();
+        return;
+    }
+    const QString refused = ToQString(reading.error);
+    why_->setText(refused);
+    why_->show();
+    field_->setAccessibleDescription(refused);
+    field_->setFocus();
+    announcer_->Announce(refused);
+}
+
+std::optional<BitNames> AskBitNames(QWidget* parent, const BitNames& current)
+{
+    BitNamesDialog dialog(parent, current);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-    return given;
+    return dialog.Given();
 }
 
 } // namespace bitconv

@@ -31,7 +31,7 @@
 namespace bitconv {
 
 TForm1Window::TForm1Window(TForm1& form, QWidget* parent)
-    : QMainWindow(parent), form_(form), content_(new QWidget), announcer_(this),
+    : QMainWindow(parent), form_(form), content_(new QWidget), announcer_(new ResultAnnouncer(this)),
       notKept_(this, announcer_, [this] { return BelowNumberRows(widgets_.Of(form_.Label1)->x()); }),
       stayOnTop_(this, notKept_), names_(StoredBitNames())
 {
@@ -176,7 +176,7 @@ void TForm1Window::ShowResult(const ActionResult& result)
     DescribeValue();
     // The value is heard once after each action that sets the bits; after a
     // refusal only its message box, which a screen reader reads itself.
-    if (result.outcome == ActionResult::Outcome::Set) announcer_.Announce(ToQString(ValueText(result.after)));
+    if (result.outcome == ActionResult::Outcome::Set) announcer_->Announce(ToQString(ValueText(result.after)));
 }
 
 // Writes the form's state to the widgets where they differ: once per action,

@@ -89,7 +89,7 @@ private:
     TForm1& form_;
     FocusScrollArea* scrollArea_ = nullptr; // made once the window is smaller than its controls
     QWidget* content_;                      // the controls' parent
-    ResultAnnouncer announcer_;
+    ResultAnnouncer* announcer_;
     LayoutWidgets widgets_;
     std::array<QCheckBox*, 8> boxes_{}; // index = bit number
     NumberField* decimal_ = nullptr;

@@ -10,7 +10,7 @@
 
 namespace bitconv {
 
-NotKeptNote::NotKeptNote(QWidget* window, ResultAnnouncer announcer, std::function<QPoint()> place)
+NotKeptNote::NotKeptNote(QWidget* window, ResultAnnouncer* announcer, std::function<QPoint()> place)
     : window_(window), announcer_(announcer), place_(std::move(place))
 {
 }
@@ -24,7 +24,7 @@ void NotKeptNote::Tell(const QString& choice)
     auto* note = new Balloon(window_); // once a run at most
     note->setObjectName(QString::fromLatin1(kObjectName));
     note->Show(text, place_(), window_->font());
-    announcer_.Announce(text);
+    announcer_->Announce(text);
 }
 
 } // namespace bitconv

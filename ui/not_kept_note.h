@@ -20,7 +20,7 @@ public:
 
     // Its balloon stands at `place()`, on the screen, in `window`; a screen
     // reader hears it through `announcer`.
-    NotKeptNote(QWidget* window, ResultAnnouncer announcer, std::function<QPoint()> place);
+    NotKeptNote(QWidget* window, ResultAnnouncer* announcer, std::function<QPoint()> place);
 
     // `choice` as the menu names it: "Nie można zapamiętać „Zawsze na
     // wierzchu” na następne uruchomienie." The first time only.
@@ -28,7 +28,7 @@ public:
 
 private:
     QWidget* window_;
-    ResultAnnouncer announcer_;
+    ResultAnnouncer* announcer_;
     std::function<QPoint()> place_;
     bool told_ = false;
 };

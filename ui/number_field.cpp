@@ -138,7 +138,7 @@ void NumberField::TellTooLong()
     if (!hint_) {
         hint_ = new Balloon(this);
         hint_->setObjectName(QStringLiteral("tooLongHint"));
-        announcer_.emplace(this);
+        announcer_ = new ResultAnnouncer(this);
     }
     const QString why = TooLongText();
     hint_->Show(why, hintPlace_(), window()->font());

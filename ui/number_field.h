@@ -77,7 +77,7 @@ private:
 
     int limit_;
     Balloon* hint_ = nullptr; // made with the announcer when first needed
-    std::optional<ResultAnnouncer> announcer_;
+    ResultAnnouncer* announcer_ = nullptr;
     std::function<QPoint()> hintPlace_;
     bool refused_ = false;
     struct Cleaned {
