@@ -397,7 +397,16 @@ test('on a phone: the whole window at a readable size, no text cut off', async (
         return {right: window.right <= innerWidth, bottom: window.bottom <= innerHeight, cut, readable: smallest >= 12};
     });
     expect(fit, {right: true, bottom: true, cut: [], readable: true}, 'on a 360 px wide screen');
-}, {viewport: {width: 360, height: 640}, scale: 2});
+    // The byte menu within the screen too, the rest of it scrolled to.
+    await page.click('#c7', 'right');
+    const menu = await page.evaluate(() => {
+        const element = document.querySelector('.menu');
+        const r = element.getBoundingClientRect();
+        return {inside: r.left >= 0 && r.top >= 0 && r.right <= innerWidth && r.bottom <= innerHeight,
+                scrolls: element.scrollHeight <= element.clientHeight || getComputedStyle(element).overflowY === 'auto'};
+    });
+    expect(menu, {inside: true, scrolls: true}, 'the menu on the screen');
+}, {viewport: {width: 360, height: 400}, scale: 2});
 
 test('no text cut off at the window\'s own size', async (page, url) => {
     await open(page, url);

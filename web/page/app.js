@@ -13,8 +13,8 @@ const api = {
 const layout = api.json('bitconv_layout');
 const texts = layout.texts;
 const $ = id => document.getElementById(id);
-// The menus open within the page's main part, as everything on it is.
-const main = document.querySelector('main');
+// The menus open within the application (index.html).
+const main = $('app');
 const bits = [...document.querySelectorAll('.bit')].sort((a, b) => a.dataset.bit - b.dataset.bit);
 const fields = {Edit1: $('Edit1'), Edit2: $('Edit2')};
 const limits = Object.fromEntries(layout.controls.filter(c => c.kind === 'edit').map(c => [c.name, c.maxLength]));

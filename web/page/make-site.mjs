@@ -31,7 +31,8 @@ const values = {
     CONTROLS: controlsMarkup(layout, state, bitTexts),
 };
 mkdirSync(join(site, 'icons'), {recursive: true});
-writeFileSync(join(site, 'index.html'), fill(read('index.html'), values));
+// The page without its comments, which are for its readers here.
+writeFileSync(join(site, 'index.html'), fill(read('index.html'), values).replace(/<!--[\s\S]*?-->\n?/g, ''));
 writeFileSync(join(site, 'manifest.webmanifest'), fill(read('manifest.webmanifest'), values));
 writeFileSync(join(site, 'app.js'), js(read('app.js')));
 for (const icon of ['bitconv-32.png', 'bitconv-192.png', 'bitconv-512.png', 'bitconv-maskable-512.png'])
