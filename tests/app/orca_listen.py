@@ -79,6 +79,18 @@ class Listener:
                 cleared = self.cache_clears()
                 wait_for(lambda: self.cache_clears() > cleared, 10)
             return
+        if key == "quiet":  # not a key: Orca done speaking, as a listener waits before the next key
+            said = [len(self.utterances())]
+
+            def settled():
+                time.sleep(1)
+                now = len(self.utterances())
+                done = now == said[0]
+                said[0] = now
+                return done
+
+            wait_for(settled, 15)
+            return
         if key.startswith("clipboard:"):  # not a key: nothing to hear, but the clipboard to read back
             subprocess.run(["xclip", "-selection", "clipboard"], input=key[10:], text=True, check=True)
             wait_for(lambda: subprocess.run(["xclip", "-o", "-selection", "clipboard"], capture_output=True,

@@ -41,7 +41,7 @@ const heard = page => page.evaluate(() => window.heardLines ?? []);
 async function open(page, url) {
     await page.goto(url);
     await page.waitFor(() => document.documentElement.dataset.ready === 'true', undefined, 'the page ready');
-    // Every line the status region says, as a screen reader hears it.
+    // Every text the live region is given, as a screen reader hears it.
     await page.evaluate(() => {
         window.heardLines = [];
         new MutationObserver(() => {

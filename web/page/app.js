@@ -45,17 +45,15 @@ let names = api.json('bitconv_read_names', ['string'], [kept.read('bitNames')]).
 
 // ---- What a screen reader hears --------------------------------------
 
-// Each result once, as a polite status: a new line each time, so that the
-// same text after another action is heard again.
+// Each result once, as a polite live region's text, written whole each
+// time, so that the same text after another action is heard again. A plain
+// region, no status bar: Orca lets no burst of events pass over the text of
+// a live section, where it may pass over a status bar's.
 const status = $('status');
-function announce(text) {
-    const line = document.createElement('div');
-    line.textContent = text;
-    status.replaceChildren(line);
-}
+const announce = text => (status.textContent = text);
 // Nothing left to say again: a browser says a status over once more when
 // the page comes back from under a modal dialog (Chromium does).
-const quiet = () => status.replaceChildren();
+const quiet = () => (status.textContent = '');
 
 // A short note below the number rows, where it covers no control, for a
 // few seconds or until the next key or click; heard once too.
@@ -92,16 +90,12 @@ function keep(key, value, notKept) {
 const message = $('message');
 const messageOk = $('message-ok');
 let returnFocus = null;
-// Its text is an alert, written once the box has shown and the focus is in
-// it: a screen reader says it as the box opens, as it says a desktop's
-// message box (written at once, it came with the box, and went unsaid).
 function showMessage(text) {
     returnFocus = document.activeElement;
     quiet();
-    $('message-text').textContent = '';
+    $('message-text').textContent = text;
     message.showModal();
     messageOk.focus();
-    setTimeout(() => ($('message-text').textContent = text), 100);
 }
 // Closes a dialog and gives the focus back at once, before the next key.
 // Once the dialog has left the page, the focus is given again where it
