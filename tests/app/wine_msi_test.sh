@@ -13,7 +13,7 @@ version=$3
 . "$(dirname "$0")/x_session.sh"
 [ -f "$msi" ] || fail "no installer $msi (scripts/build-windows makes it before it runs the tests)"
 start_x wm
-prefix=${BITCONV_WINEPREFIX:-/var/cache/bitconv-windows/wineprefix}
+prefix=${BITCONV_WINEPREFIX:-$(dirname "$0")/../../build-windows/wineprefix}
 # No desktop entries of Wine's for the shortcut, on this machine.
 export WINEDLLOVERRIDES="winemenubuilder.exe=d"
 WINEPREFIX="$prefix" timeout 60 /usr/lib/wine/wineserver -w || true

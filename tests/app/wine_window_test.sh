@@ -16,7 +16,7 @@ exe=$1
 wine=$2
 . "$(dirname "$0")/x_session.sh"
 start_x wm
-prefix=${BITCONV_WINEPREFIX:-/var/cache/bitconv-windows/wineprefix}
+prefix=${BITCONV_WINEPREFIX:-$(dirname "$0")/../../build-windows/wineprefix}
 # %LOCALAPPDATA%\bitconv\bitconv.conf of Wine's user, none at the start.
 conf="$prefix/drive_c/users/$(id -un)/AppData/Local/bitconv/bitconv.conf"
 rm -f "$conf"
