@@ -126,6 +126,18 @@ TEST(CodePages, NamesAndTheirPages)
 
 TEST(ControlName, EveryControlCharacterAndNoOther)
 {
+    // All 65, as ISO 6429 and Unicode name them, in order.
+    const char* const c0 =
+        "NUL SOH STX ETX EOT ENQ ACK BEL BS HT LF VT FF CR SO SI DLE DC1 DC2 DC3 DC4 NAK SYN ETB CAN EM SUB ESC FS GS RS US";
+    const char* const c1 = "PAD HOP BPH NBH IND NEL SSA ESA HTS HTJ VTS PLD PLU RI SS2 SS3 "
+                           "DCS PU1 PU2 STS CCH MW SPA EPA SOS SGC SCI CSI ST OSC PM APC";
+    const auto names = [](char32_t from, char32_t to) {
+        std::string all;
+        for (char32_t c = from; c <= to; ++c) all += std::string(all.empty() ? "" : " ") + std::string(ControlName(c));
+        return all;
+    };
+    EXPECT_EQ(names(0x00, 0x1F), c0);
+    EXPECT_EQ(names(0x80, 0x9F), c1);
     EXPECT_EQ(ControlName(0x00), "NUL");
     EXPECT_EQ(ControlName(0x09), "HT");
     EXPECT_EQ(ControlName(0x0A), "LF");

@@ -130,6 +130,11 @@ TEST(Bcd, TwoDigitsOrWhyNot)
     EXPECT_EQ(NotBcdText(0xB1), "0xB1: półbajt B nie jest cyfrą 0–9");
     EXPECT_EQ(NotBcdText(0x5C), "0x5C: półbajt C nie jest cyfrą 0–9");
     EXPECT_EQ(NotBcdText(0xAB), "0xAB: półbajty A i B nie są cyframi 0–9");
+    // A 9 is a digit, an A is not, in either nibble.
+    EXPECT_EQ(NotBcdText(0x9C), "0x9C: półbajt C nie jest cyfrą 0–9");
+    EXPECT_EQ(NotBcdText(0xA9), "0xA9: półbajt A nie jest cyfrą 0–9");
+    EXPECT_EQ(NotBcdText(0x9A), "0x9A: półbajt A nie jest cyfrą 0–9");
+    EXPECT_EQ(NotBcdText(0xAA), "0xAA: półbajty A i A nie są cyframi 0–9");
     for (int value = 0; value < 256; ++value)
         EXPECT_EQ(BcdDigits(value).has_value(), (value >> 4) <= 9 && (value & 15) <= 9) << value;
 }

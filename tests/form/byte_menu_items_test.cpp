@@ -122,6 +122,12 @@ TEST(ByteMenuItems, WhatEachDoes)
     EXPECT_FALSE(page.checked);
     EXPECT_TRUE(Item(Item(items, "Znaki według tablicy").items, "Windows-1250").checked);
     EXPECT_EQ(Item(items, "Cofnij").keys, std::vector<std::string>{"Ctrl+Z"});
+    // Every form on one line, the character in the chosen table.
+    ByteMenuState polish = At(185);
+    polish.codePage = CodePage::Windows1250;
+    const std::vector<MenuItem> polishItems = ByteMenuItems(polish);
+    EXPECT_EQ(Item(polishItems, "Kopiuj wszystko").copied, "185 0xB9 0b10111001 -71 'ą'");
+    EXPECT_EQ(Item(polishItems, "Kopiuj znak").copied, "ą");
     EXPECT_EQ(Item(items, "Przywróć").keys, (std::vector<std::string>{"Ctrl+Shift+Z", "Ctrl+Y"}));
 }
 
