@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QSignalBlocker>
 
@@ -103,9 +104,13 @@ void TForm1Window::resizeEvent(QResizeEvent* event)
     scrollArea_->setWidget(takeCentralWidget());
     setCentralWidget(scrollArea_);
     // Shown at its size at once, to show the focus in: the whole window, as
-    // the layout would make it later.
+    // the layout would make it later. Its scroll bars are laid out once
+    // more at that size: the first lay-out takes the ranges of the area's
+    // size before, and would keep a bar on a side that has room.
     scrollArea_->setGeometry(rect());
     scrollArea_->show();
+    QResizeEvent again(scrollArea_->size(), scrollArea_->size());
+    QApplication::sendEvent(scrollArea_, &again);
     if (focus && content_->isAncestorOf(focus)) {
         focus->setFocus(Qt::OtherFocusReason);
         ShowFocusWhole(focus);

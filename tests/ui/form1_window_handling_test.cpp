@@ -433,8 +433,10 @@ private slots:
     {
         QTest::addColumn<QSize>("size");
         QTest::addColumn<bool>("backwards");
-        // 100 pixels across is narrower than the conversion buttons.
-        for (const QSize size : {QSize(100, 90), QSize(150, 90), QSize(200, 120), QSize(250, 100)})
+        // 100 pixels across is narrower than the conversion buttons; a window
+        // too small on one side only scrolls on that side.
+        for (const QSize size :
+             {QSize(100, 90), QSize(150, 90), QSize(200, 120), QSize(250, 100), QSize(200, 300), QSize(400, 100)})
             // clang-format off
             for (const bool backwards : {false, true})
                 QTest::newRow(qPrintable(QString("%1x%2 %3").arg(size.width()).arg(size.height())
@@ -448,8 +450,14 @@ private slots:
         QFETCH(QSize, size);
         QFETCH(bool, backwards);
         f_.window->resize(size);
-        auto* area = f_.window->findChild<QScrollArea*>();
-        QTRY_VERIFY(area->horizontalScrollBar()->isVisible());
+        QScrollArea* area = nullptr;
+        QTRY_VERIFY((area = f_.window->findChild<QScrollArea*>()) != nullptr);
+        // The controls need 291 across and 153 down (the stored layout): a
+        // side too small scrolls, a side with room to spare does not.
+        if (size.width() < 291) QTRY_VERIFY(area->horizontalScrollBar()->isVisible());
+        if (size.height() < 153) QTRY_VERIFY(area->verticalScrollBar()->isVisible());
+        if (size.width() >= 400) QVERIFY(!area->horizontalScrollBar()->isVisible());
+        if (size.height() >= 300) QVERIFY(!area->verticalScrollBar()->isVisible());
 
         QStringList visited;
         for (int stop = 0; stop < 15; ++stop) {
