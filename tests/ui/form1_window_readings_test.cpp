@@ -1,7 +1,9 @@
 // The byte as its users read it, in the window: the character of the value
 // in the chosen character table, the bits named after a register, and
 // typing straight in from a bit box or a button. Runs offscreen.
+#include "not_kept_note.h"
 #include "number_field.h"
+#include "result_announcer.h"
 #include "stored_settings.h"
 #include "widget_input.h"
 #include "window_fixture.h"
@@ -11,10 +13,13 @@
 #include <QClipboard>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTimer>
 
 #include <functional>
@@ -42,6 +47,7 @@ class Form1WindowReadingsTest : public QObject {
     Q_OBJECT
 
     WindowFixture f_;
+    QString openedWith_; // what the names dialog's field held as it opened
 
     void SetValue(int value)
     {
@@ -65,14 +71,16 @@ class Form1WindowReadingsTest : public QObject {
     }
 
     // Gives the names dialog, once it shows, `typed`, and presses its OK; then
-    // `then` with the dialog, which may still be open.
+    // `then` with the dialog, which may still be open. What its field held as
+    // it opened is in openedWith_.
     void NameBits(const QString& typed, std::function<void(QDialog*)> then = {})
     {
-        QTimer::singleShot(0, this, [=] {
+        QTimer::singleShot(0, this, [=, this] {
             QTRY_VERIFY(qobject_cast<QDialog*>(QApplication::activeModalWidget()));
             auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
             auto* field = dialog->findChild<QLineEdit*>("bitNames");
             QVERIFY(field);
+            openedWith_ = field->text();
             field->selectAll();
             QTest::keyClick(field, Qt::Key_Backspace);
             QTest::keyClicks(field, typed);
@@ -85,7 +93,13 @@ class Form1WindowReadingsTest : public QObject {
 
 private slots:
     void init() { f_.Open(); }
-    void cleanup() { f_.Close(); }
+    void cleanup()
+    {
+        f_.Close();
+        // A settings folder a failed case left unwritable goes with it.
+        const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/bitconv";
+        if (QFileInfo(folder).isSymLink()) QFile::remove(folder);
+    }
 
     // The character item follows the table chosen, which is kept for the
     // next start; a pasted character gives its byte in that table.
@@ -141,6 +155,29 @@ private slots:
         QCOMPARE(int(f_.app->messages.size()), copied.isEmpty() ? 1 : 0);
     }
 
+    // A table chosen where it cannot be kept for the next start (a settings
+    // folder where nothing can be written, as on a read-only disk) is still
+    // the table of this run, and the window says it is not kept.
+    void aTableChosenThatCannotBeKept()
+    {
+        const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+        QVERIFY(QDir().mkpath(config));
+        const QString folder = config + "/bitconv";
+        QFile::remove(folder); // a link an earlier run left
+        QDir(folder).removeRecursively();
+        QVERIFY(QFile::link("/proc/self", folder));
+        QVERIFY(Choose("Windows-1250 (Windows, Europa Środkowa)"));
+        auto* note = f_.window->findChild<QLabel*>(NotKeptNote::kObjectName);
+        QVERIFY(note && note->isVisible());
+        QCOMPARE(note->text(), "Nie można zapamiętać „Znaki według tablicy” na następne uruchomienie.");
+        SetValue(0xB9);
+        QMenu* menu = Menu();
+        QVERIFY(Item(menu, "Kopiuj znak 'ą'"));
+        QVERIFY(Item(menu, "Windows-1250 (Windows, Europa Środkowa)")->isChecked());
+        menu->close();
+        QVERIFY(QFile::remove(folder));
+    }
+
     // Names given in the dialog name the bits on hover and to a screen
     // reader, show their values in the menu, copy the value as C, and are
     // kept for the next start.
@@ -149,11 +186,12 @@ private slots:
         SetValue(0xD1); // 1101 0001
         NameBits("7=EN 6..4=MODE 0=IRQ", [](QDialog* dialog) { QVERIFY(!dialog->isVisible()); });
         QCOMPARE(StoredBitNames().Text(), "7=EN 6..4=MODE 0=IRQ");
+        // Its tooltip, and its own description for a screen reader (which Qt
+        // would otherwise make from the tooltip).
         const auto described = [this](const char* box) {
             auto* c = f_.Control<QCheckBox>(box);
             const QString tip = c->toolTip();
-            return tip == QAccessible::queryAccessibleInterface(c)->text(QAccessible::Description) ? tip
-                                                                                                   : "differs: " + tip;
+            return tip == c->accessibleDescription() ? tip : "differs: " + tip + " / " + c->accessibleDescription();
         };
         QCOMPARE(described("c7"), "EN, waga 128 (0x80)");
         QCOMPARE(described("c5"), "MODE1, bit pola MODE (6..4), waga 32 (0x20)");
@@ -181,13 +219,21 @@ private slots:
             nextMenu->close();
         }
 
-        // Names taken away: the texts as they were.
+        // The dialog opens with the names kept: OK as it is keeps them.
+        NameBits("7=EN 6..4=MODE 0=IRQ");
+        QCOMPARE(openedWith_, "7=EN 6..4=MODE 0=IRQ");
+        QCOMPARE(StoredBitNames().Text(), "7=EN 6..4=MODE 0=IRQ");
+
+        // Names taken away: the texts as they were, and the field empty the next time.
         NameBits("");
+        QCOMPARE(openedWith_, "7=EN 6..4=MODE 0=IRQ");
         QCOMPARE(described("c7"), "waga 128 (0x80)");
         menu = Menu();
         QVERIFY(!Item(menu, "Kopiuj jako C") && !Item(menu, "EN = 1"));
         menu->close();
         QCOMPARE(StoredBitNames().Text(), "");
+        NameBits("");
+        QCOMPARE(openedWith_, "");
     }
 
     // Names that are not names are refused in the dialog, which says why and
@@ -220,7 +266,12 @@ private slots:
             QCOMPARE(field->text(), typed);
             QCOMPARE(field->accessibleDescription(), why);
             QCOMPARE(dialog->focusWidget(), field);
+            // And told to a screen reader, once, as the refusal comes.
+            auto* told = dialog->findChild<QWidget*>(ResultAnnouncer::kObjectName);
+            QVERIFY(told);
+            QCOMPARE(told->accessibleName(), why);
         });
+        QCOMPARE(openedWith_, "0=IRQ");
         QCOMPARE(StoredBitNames().Text(), "0=IRQ");
         QCOMPARE(f_.Control<QCheckBox>("c0")->toolTip(), "IRQ, waga 1 (0x01)");
     }
@@ -243,6 +294,7 @@ private slots:
         QTest::newRow("1234 on a button: the field's limit") << "Button5" << "1234" << "Edit1" << "123";
         QTest::newRow("g on bit 7: no digit") << "c7" << "g" << "" << "";
         QTest::newRow("x on bit 7: no digit") << "c7" << "x" << "" << "";
+        QTest::newRow("200 on bit 7, from the keypad") << "c7" << "keypad 200" << "Edit1" << "200";
         // clang-format on
     }
 
@@ -254,8 +306,16 @@ private slots:
         QFETCH(QString, text);
         QWidget* from = f_.window->Control(on.toStdString());
         from->setFocus();
-        QWidget* focus = from;
-        for (const QChar c : typed) QTest::keyClick(focus = QApplication::focusWidget(), c.toLatin1());
+        // A keypad's digits come with the keypad's modifier.
+        const bool keypad = typed.startsWith("keypad ");
+        if (keypad) typed = typed.mid(7);
+        for (const QChar c : typed) {
+            QWidget* focus = QApplication::focusWidget();
+            if (keypad)
+                QTest::keyClick(focus, Qt::Key(Qt::Key_0 + c.digitValue()), Qt::KeypadModifier);
+            else
+                QTest::keyClick(focus, c.toLatin1());
+        }
         if (field.isEmpty()) {
             QCOMPARE(QApplication::focusWidget(), from);
             QCOMPARE(f_.Control<QLineEdit>("Edit1")->text(), "000");
