@@ -33,10 +33,12 @@ CACHE_CLEARED = re.compile(r"GENERATOR: Clearing cache\.|AXCacheManager: Invalid
 ORCA_KEEPS_CACHE = int(re.search(r"(\d+)\.", subprocess.run(["orca", "--version"], capture_output=True,
                                                              text=True).stdout).group(1)) >= 48
 
-# Roles as every release words them.
-CHECK_BOX = "check box"
-BUTTON = "(?:push )?button"
-TEXT = "text"
+# Roles as every release words them, each after the name it follows: in the
+# same utterance, or in one of its own (Orca 51 in a browser says a name in
+# the page's language apart from its role).
+CHECK_BOX = "(?: / | )check box"
+BUTTON = "(?: / | )(?:push )?button"
+TEXT = "(?: / | )text"
 # A result as the program tells it; a step hears exactly the values it expects.
 VALUE = re.compile(r"Wartość \d+, szesnastkowo [0-9A-F]{2}")
 # Shift+F10 as a keyboard sends it: xdotool holds Alt down with every
@@ -52,7 +54,7 @@ def value(decimal):
 
 
 def bit(n, state="not checked"):
-    return f"Bit {n} {CHECK_BOX} {state}"
+    return f"Bit {n}{CHECK_BOX} {state}"
 
 
 class Listener:

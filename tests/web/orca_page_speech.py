@@ -9,7 +9,7 @@ import sys
 
 from orca_listen import BUTTON, Listener, bit, value
 
-FIELD = "(?:text|entry)"
+FIELD = "(?: / | )(?:text|entry)"
 
 STEPS = [
     dict(what="Tab from bit 7 to bit 6: its name, role, state and weight",
@@ -20,27 +20,27 @@ STEPS = [
          said=[r"(?<!not )checked"], values=[value(64)]),
     dict(what="Tab on through the bits and buttons to the decimal field: each by its name",
          keys=[("Tab", [bit(n)]) for n in range(5, -1, -1)]
-         + [("Tab", [f"Wyczyść {BUTTON}"]), ("Tab", [f"Zakończ {BUTTON}"]), ("Tab", [f"Dziesiętnie {FIELD}"])],
+         + [("Tab", [f"Wyczyść{BUTTON}"]), ("Tab", [f"Zakończ{BUTTON}"]), ("Tab", [f"Dziesiętnie{FIELD}"])],
          said=[r"\b064\b"], values=[]),
     # Orca 43 in Chromium says the box's text more than once, as it says
     # the alert and then its button; every release says it as it opens.
     dict(what="abc typed and converted: the message box's text as it opens, and no value",
-         keys=[("a", []), ("b", []), ("c", []), ("Tab", [f"Przelicz z dziesiętnych {BUTTON}"]),
-               ("space", ["Błąd formatu liczby!", f"OK {BUTTON}"]), ("quiet", [])],
+         keys=[("a", []), ("b", []), ("c", []), ("Tab", [f"Przelicz z dziesiętnych{BUTTON}"]),
+               ("space", ["Błąd formatu liczby!", f"OK{BUTTON}"]), ("quiet", [])],
          values=[]),
     dict(what="Enter closes the box: back on the button",
-         keys=[("Return", [f"Przelicz z dziesiętnych {BUTTON}"])],
+         keys=[("Return", [f"Przelicz z dziesiętnych{BUTTON}"])],
          never=["Błąd formatu liczby!"], values=[]),
     dict(what="Shift+Tab back to bit 0, Space: the value once",
-         keys=[("shift+Tab", [f"Dziesiętnie {FIELD}"]), ("shift+Tab", [f"Zakończ {BUTTON}"]),
-               ("shift+Tab", [f"Wyczyść {BUTTON}"]), ("shift+Tab", [bit(0)]), ("space", [value(65)])],
+         keys=[("shift+Tab", [f"Dziesiętnie{FIELD}"]), ("shift+Tab", [f"Zakończ{BUTTON}"]),
+               ("shift+Tab", [f"Wyczyść{BUTTON}"]), ("shift+Tab", [bit(0)]), ("space", [value(65)])],
          values=[value(65)]),
     dict(what="Shift+F10 there, and Down to an item that is off: each item by its name",
          keys=[("shift+F10", ["Cofnij"]), ("Down", ["Przywróć"]), ("Down", ["Kopiuj 65"]),
                ("Escape", [bit(0, "checked")])],
          said=["menu"], values=[]),
     dict(what="Wyczyść pressed: the new value once",
-         keys=[("Tab", [f"Wyczyść {BUTTON}"]), ("space", [value(0)])],
+         keys=[("Tab", [f"Wyczyść{BUTTON}"]), ("space", [value(0)])],
          values=[value(0)]),
 ]
 
