@@ -58,10 +58,14 @@ QRect WholeAreaCheckBox::IndicatorRect() const
     QStyleOptionButton option;
     initStyleOption(&option);
     const QRect natural = style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, this);
-    if (rect().contains(natural)) return natural;
-    // Scaled into the box, a pixel clear of its edge for the focus ring.
+    // A pixel clear of the box's edge, for the focus ring round it: where the
+    // style puts it if that leaves the pixel, else in the middle, at its own
+    // size if it fits, else scaled to fit.
     const QRect room = rect().adjusted(1, 1, -1, -1);
-    QRect fitted(QPoint(0, 0), natural.size().scaled(room.size(), Qt::KeepAspectRatio));
+    if (room.contains(natural)) return natural;
+    QRect fitted(QPoint(0, 0), natural.size().boundedTo(room.size()) == natural.size()
+                                   ? natural.size()
+                                   : natural.size().scaled(room.size(), Qt::KeepAspectRatio));
     fitted.moveCenter(room.center());
     return fitted;
 }

@@ -31,9 +31,10 @@ class WholeAreaCheckBox : public QCheckBox {
 public:
     using QCheckBox::QCheckBox;
 
-    // Where the indicator is drawn: the style's own place where it fits in
-    // the box; else the box less a pixel all round, the indicator scaled
-    // down to it and centred.
+    // Where the indicator is drawn, a pixel clear of the box's edge for the
+    // focus ring: the style's own place where that leaves the pixel; else
+    // centred in the box less a pixel all round, at its own size where it
+    // fits there, else scaled down to it.
     QRect IndicatorRect() const;
 
 protected:

@@ -186,15 +186,15 @@ private slots:
         // (which in some palettes is black, in others all but the window's).
         const QColor line = LineColour(palette);
         QCOMPARE(frame.pixelColor(0, group->height() / 2 + 4), line);
-        auto* box = f_.Control<QCheckBox>("c3");
+        auto* box = dynamic_cast<WholeAreaCheckBox*>(f_.Control<QCheckBox>("c3"));
+        QVERIFY(box);
         const QImage boxImage = Grab(box);
         double borderRatio = 1;
         for (int x = 0; x < box->width(); ++x) // the strongest edge along the middle row
             borderRatio = std::max(borderRatio, Contrast(boxImage.pixelColor(x, box->height() / 2), window));
         QVERIFY2(borderRatio >= 3, qPrintable(QString("box border: %1").arg(borderRatio)));
-        QStyleOptionButton option;
-        option.initFrom(box);
-        const QRect indicator = box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box);
+        // Where the box draws its indicator.
+        const QRect indicator = box->IndicatorRect();
         QCOMPARE(boxImage.pixelColor(indicator.left(), indicator.center().y()), line);
         qInfo("contrast: weakest text %.2f, group frame %.2f, box border %.2f", weakestText, frameRatio, borderRatio);
     }

@@ -74,6 +74,16 @@ class Form1WindowStylesTest : public QObject {
     WindowFixture f_;
 
 private slots:
+    // Run with Plasma's platform theme asked for: where it is not there to
+    // load (Debian 12 has it for Qt 5 only), the run would repeat the plain
+    // one and pass for it, so it says so and counts as skipped. Loaded, it
+    // gives its Breeze style.
+    void initTestCase()
+    {
+        if (qgetenv("QT_QPA_PLATFORMTHEME") == "kde" && QApplication::style()->name() != QLatin1String("breeze"))
+            QSKIP("no Plasma platform theme here to draw the window with");
+    }
+
     void cleanup() { f_.Close(); }
 
     void styles_data()
@@ -103,11 +113,13 @@ private slots:
         const qreal scale = f_.window->devicePixelRatioF();
 
         // Each box shows the style's whole indicator, inside the box: drawn
-        // where the style puts it if it fits, else scaled to fit.
-        f_.Control<QPushButton>("Button1")->setFocus(Qt::TabFocusReason); // its ring may lie over an indicator
+        // where the style puts it if it fits, else scaled to fit, with room
+        // for the focus ring round it; the ring, which each box has in turn,
+        // lies over none of it.
         for (int bit = 0; bit < 8; ++bit) {
             auto* box = dynamic_cast<WholeAreaCheckBox*>(f_.window->Control("c" + std::to_string(bit)));
             QVERIFY(box);
+            box->setFocus(Qt::TabFocusReason);
             if (bit == 3) box->setChecked(true);
             const QRect indicator = box->IndicatorRect();
             QVERIFY2(box->rect().contains(indicator),
@@ -142,7 +154,11 @@ private slots:
             }
             const QImage shown = Grab(box);
             int differ = 0, inside = 0;
-            const QRect interior = QRect(indicator.topLeft() * scale, indicator.size() * scale).adjusted(2, 2, -2, -2);
+            // All of it but its edge, which the window draws again in a line
+            // that stands out (in any palette).
+            const int edge = qCeil(scale);
+            const QRect interior =
+                QRect(indicator.topLeft() * scale, indicator.size() * scale).adjusted(edge, edge, -edge, -edge);
             for (int y = interior.top(); y <= interior.bottom(); ++y)
                 for (int x = interior.left(); x <= interior.right(); ++x) {
                     const QColor want = expected.pixelColor(x, y);
@@ -150,11 +166,10 @@ private slots:
                     ++inside;
                     differ += Contrast(want, shown.pixelColor(x, y)) > 1.15;
                 }
-            QVERIFY2(differ <= inside / 20,
-                     qPrintable(QString("bit %1: %2 of the indicator's %3 pixels not the style's")
-                                    .arg(bit)
-                                    .arg(differ)
-                                    .arg(inside)));
+            QVERIFY2(differ == 0, qPrintable(QString("bit %1: %2 of the indicator's %3 pixels not the style's")
+                                                 .arg(bit)
+                                                 .arg(differ)
+                                                 .arg(inside)));
         }
 
         // Buttons and fields are framed once: going in from each corner, one
