@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include <cstdio>
+#include <cwchar>
 #include <string>
 #include <vector>
 
@@ -58,12 +59,26 @@ int main(int argc, char* argv[])
                                 std::to_string(HIWORD(fixed->dwFileVersionLS));
     check("file version", version, BITCONV_EXPECTED_VERSION);
 
+    // As Explorer reads the strings: in the block the version's translation
+    // names, its language and code page; Polish, in Unicode.
+    struct Translation {
+        WORD language, codePage;
+    }* translation = nullptr;
+    if (!VerQueryValueW(data.data(), L"\\VarFileInfo\\Translation", reinterpret_cast<void**>(&translation), &length) ||
+        length < sizeof(Translation)) {
+        std::printf("FAIL: no translation\n");
+        return 1;
+    }
+    wchar_t block[9];
+    swprintf(block, 9, L"%04x%04x", translation->language, translation->codePage);
+    check("translation", Narrow(block), "041504b0");
+
     for (const auto& [name, expected] :
          {std::pair{L"FileDescription", BITCONV_EXPECTED_DESCRIPTION}, std::pair{L"ProductName", "bitconv"},
           std::pair{L"ProductVersion", BITCONV_EXPECTED_VERSION}, std::pair{L"OriginalFilename", "bitconv.exe"},
           std::pair{L"LegalCopyright", BITCONV_EXPECTED_COPYRIGHT}}) {
         wchar_t* value = nullptr;
-        const std::wstring path = std::wstring(L"\\StringFileInfo\\041504B0\\") + name;
+        const std::wstring path = std::wstring(L"\\StringFileInfo\\") + block + L"\\" + name;
         const bool found = VerQueryValueW(data.data(), path.c_str(), reinterpret_cast<void**>(&value), &length);
         check(Narrow(name).c_str(), found && value ? Narrow(value) : std::string("(none)"), expected);
     }

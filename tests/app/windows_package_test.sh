@@ -20,7 +20,15 @@ english=$(grep -n '^\[English\]' "$readme" | cut -d: -f1)
 [ -n "$polish" ] && [ -n "$english" ] && [ "$polish" -lt "$english" ] || fail "not Polish first, then English"
 grep -q 'Przeliczanie bitów' "$readme" || fail "the read-me lost its ó"
 grep -q 'Więcej informacji' "$readme" && grep -q 'More info' "$readme" || fail "no word of SmartScreen"
-grep -q '%LOCALAPPDATA%\\bitconv\\bitconv.conf' "$readme" || fail "the setting's place is not named"
+# Each language names the setting's place, and the folder to remove, where
+# the program keeps it: the user's local folder, never the roaming one.
+polish_part=$(sed -n "${polish},$((english - 1))p" "$readme")
+english_part=$(sed -n "${english},\$p" "$readme")
+for part in "$polish_part" "$english_part"; do
+    printf '%s' "$part" | grep -q '%LOCALAPPDATA%\\bitconv\\bitconv.conf' || fail "the setting's place is not named"
+    printf '%s' "$part" | grep -q 'folder %LOCALAPPDATA%\\bitconv\.' || fail "the folder to remove is not named"
+done
+if grep -q '%APPDATA%' "$readme"; then fail "the read-me names the roaming %APPDATA%"; fi
 if grep -q '@[A-Z_]*@' "$readme"; then fail "a blank left: $(grep -o '@[A-Z_]*@' "$readme" | head -n 1)"; fi
 echo "ok: the read-me, in Polish and then English, names SmartScreen's way and the setting's place"
 grep -q 'GNU LESSER GENERAL PUBLIC LICENSE' "$package/THIRD-PARTY-LICENSES.txt" || fail "no LGPL among the licences"

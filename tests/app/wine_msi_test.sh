@@ -33,11 +33,23 @@ apps_entry() {
             2>/dev/null | tr -d '\r' | awk '$1 == "DisplayVersion" { print $3 }'
     done
 }
+# An install a run of this test left behind, where it failed before its
+# uninstall, goes first; and whatever this run installs goes with it,
+# however it ends.
+[ -z "$(apps_entry)" ] || "$wine" msiexec /x "$windows_msi" /qn >/dev/null 2>&1 || true
+uninstall_and_clean_up() {
+    local status=$?
+    [ -z "${installing:-}" ] || "$wine" msiexec /x "$windows_msi" /qn >/dev/null 2>&1 || true
+    cleanup
+    exit "$status"
+}
+trap uninstall_and_clean_up EXIT
 rm -rf "$installed" "$shortcut"
 # The user's own setting, from an earlier run of the program.
 mkdir -p "$(dirname "$setting")"
 printf '[General]\r\nStaysOnTop=false\r\n' >"$setting"
 
+installing=1
 "$wine" msiexec /i "$windows_msi" /qn >"$work/install.log" 2>&1 || fail "msiexec /i: $(cat "$work/install.log")"
 for f in bitconv.exe README.txt LICENSE.txt THIRD-PARTY-LICENSES.txt bitconv-source.tar.gz; do
     [ -f "$installed/$f" ] || fail "$f not installed in $installed"
@@ -58,6 +70,7 @@ EXIT_SECONDS=30 wait_for_exit "$pid"
 check "exit code after closing the window" "$exit_code" 0
 
 "$wine" msiexec /x "$windows_msi" /qn >"$work/uninstall.log" 2>&1 || fail "msiexec /x: $(cat "$work/uninstall.log")"
+installing="
 [ ! -e "$installed" ] || fail "left after the uninstall: $(ls -A "$installed")"
 [ ! -e "$shortcut" ] || fail "the shortcut is left after the uninstall"
 check "the Apps entry after the uninstall" "$(apps_entry)" ""
