@@ -81,7 +81,11 @@ abstract="bitconv-test-$$-$RANDOM"
 dbus-daemon --session --nofork --address="unix:abstract=$abstract" >/dev/null 2>&1 &
 frozen_abstract_pid=$!
 pids+=($frozen_abstract_pid)
-for _ in $(seq 50); do [ -S "$work/bus" ] && grep -q "@$abstract" /proc/net/unix && break; sleep 0.1; done
+# Both listening before they are frozen: else the program would find no bus
+# at all, and the case would judge nothing.
+buses_listen() { [ -S "$work/bus" ] && grep -q "@$abstract" /proc/net/unix; }
+for _ in $(seq 300); do buses_listen && break; sleep 0.1; done
+buses_listen || fail "the session buses did not start listening"
 kill -STOP "$frozen_pid" "$frozen_abstract_pid"
 escaped_dir=$(printf '%s' "$work" | sed 's|/|%2f|g')
 
