@@ -3,11 +3,19 @@ the desktop window's speech test does (tests/app/orca_listen.py): each box
 by its name, state and weight, the new value after a tick heard once, the
 message box's text as it opens, and the byte menu's items, one that is off
 too. Browsers word a text field as an "entry" where Qt says "text".
-Usage: orca_page_speech.py ORCA_DEBUG_LOG"""
+Usage: orca_page_speech.py ORCA_DEBUG_LOG firefox|chromium"""
 import re
 import sys
 
-from orca_listen import BUTTON, Listener, bit, value
+from orca_listen import BUTTON, ORCA, Listener, bit, value
+
+BROWSER = sys.argv[2]
+# Orca 43 says nothing of a modal dialog as it opens in Chromium: the page
+# under it leaves Chromium's tree as the dialog comes, the focused button
+# with it, and Orca takes the dialog's focus for the button's, which it has
+# said already. Orca 48 on, and Orca 43 in Firefox, say the box and its text
+# (Orca 51 twice: the dialog's, and its button's description).
+BOX_SAID = not (ORCA < 48 and BROWSER == "chromium")
 
 FIELD = "(?: / | )(?:text|entry)"
 
@@ -22,12 +30,10 @@ STEPS = [
          keys=[("Tab", [bit(n)]) for n in range(5, -1, -1)]
          + [("Tab", [f"Wyczyść{BUTTON}"]), ("Tab", [f"Zakończ{BUTTON}"]), ("Tab", [f"Dziesiętnie{FIELD}"])],
          said=[r"\b064\b"], values=[]),
-    # Orca 43 in Chromium says the box's text more than once, as it says
-    # the alert and then its button; every release says it as it opens.
     dict(what="abc typed and converted: the message box's text as it opens, and no value",
          keys=[("a", []), ("b", []), ("c", []), ("Tab", [f"Przelicz z dziesiętnych{BUTTON}"]),
-               ("space", ["Błąd formatu liczby!", f"OK{BUTTON}"]), ("quiet", [])],
-         values=[]),
+               ("space", ["Błąd formatu liczby!", f"OK{BUTTON}"] if BOX_SAID else []), ("quiet", [])],
+         said=["Błąd formatu liczby!"] if BOX_SAID else [], values=[]),
     dict(what="Enter closes the box: back on the button",
          keys=[("Return", [f"Przelicz z dziesiętnych{BUTTON}"])],
          never=["Błąd formatu liczby!"], values=[]),

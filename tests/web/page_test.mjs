@@ -253,13 +253,14 @@ test('the byte menu: every item the desktop has, by Shift+F10, the Menu key and 
     expect(await focused(page), 'c5', 'the focus back on the box');
     // The Menu key (where the driver can send it), and a right click on a
     // group box.
+    const menuOpen = () => document.querySelector('.menu') !== null;
     if (page.hasMenuKey) {
         await page.press('ContextMenu');
-        check((await menuItems(page)) !== null, 'the Menu key opens it');
+        await page.waitFor(menuOpen, undefined, 'the Menu key to open it');
         await page.press('Escape');
     }
     await page.click('#GroupBox3', 'right');
-    check((await menuItems(page)) !== null, 'a right click on a group box opens it');
+    await page.waitFor(menuOpen, undefined, 'a right click on a group box to open it');
     // Its accelerators: "d" chooses "Odwróć kolejność bitów".
     await page.press('d');
     expect(await fields(page), ['137', '89'], 'the bits reversed by the item\'s letter');

@@ -47,12 +47,17 @@ PREFS
     "$(command -v firefox-esr || command -v firefox)" --no-remote --profile "$profile" "$url" >"$work/browser.log" 2>&1 &
     ;;
 chromium)
+    # The page in a window of its own, as it runs installed: in a tab,
+    # Chromium's own bubbles (to install the page) take the focus from it as
+    # they come; in Polish, as the page is, which Chromium then offers to
+    # translate for nobody; and no bar of its own about the flags a test
+    # gives it.
     sandbox=()
     [ "$(id -u)" -ne 0 ] || sandbox=(--no-sandbox) # Chromium will not start as root with its sandbox
     "$(command -v chromium || command -v chromium-browser)" "${sandbox[@]}" --force-renderer-accessibility \
         --user-data-dir="$profile" --no-first-run --no-default-browser-check --disable-gpu \
         --disable-background-networking --disable-component-update --disable-sync --password-store=basic \
-        "$url" >"$work/browser.log" 2>&1 &
+        --disable-features=Translate --lang=pl --accept-lang=pl --test-type --app="$url" >"$work/browser.log" 2>&1 &
     ;;
 *) fail "no browser named $browser" ;;
 esac
@@ -64,6 +69,6 @@ grep -q "SPEECH OUTPUT: 'Bit 7" "$work/orca.log" ||
     { grep 'SPEECH OUTPUT' "$work/orca.log" >&2; tail -n 5 "$work/browser.log" >&2; fail "Orca did not say bit 7"; }
 
 rc=0
-PYTHONPATH="$here/../app" /usr/bin/python3 "$here/orca_page_speech.py" "$work/orca.log" || rc=$?
+PYTHONPATH="$here/../app" /usr/bin/python3 "$here/orca_page_speech.py" "$work/orca.log" "$browser" || rc=$?
 [ -z "${ORCA_LOG_COPY:-}" ] || cp "$work/orca.log" "$ORCA_LOG_COPY"
 [ "$rc" = 0 ] || fail "what Orca said of the page in $browser"

@@ -242,12 +242,11 @@ let menu = null; // the open menu: its element, the element it was opened on
 
 // The byte menu on every bit box and its group box: a right click, the
 // Menu key, Shift+F10 on a bit box, or a long press on a touch screen.
-let openedByKey = false;
 for (const box of bits) {
     for (const element of [box, box.parentElement]) {
         element.addEventListener('contextmenu', event => {
             event.preventDefault();
-            if (openedByKey || menu) return; // the key opened it already
+            if (menu) return; // opened already: by the key that also made this event, or on the box
             openMenuAt(box, {x: event.clientX, y: event.clientY});
         });
         let press = 0;
@@ -264,8 +263,6 @@ for (const box of bits) {
 
 function openMenuAt(box, at) {
     closeMenu();
-    openedByKey = true;
-    setTimeout(() => (openedByKey = false)); // the browser's own contextmenu after the key
     const items = api.json('bitconv_menu', ['string', 'string', 'number', 'string'],
                            [codePage, names, 1, texts.onTopUnavailable]);
     const element = menuElement(items, null);
