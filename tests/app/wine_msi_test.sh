@@ -70,7 +70,7 @@ EXIT_SECONDS=30 wait_for_exit "$pid"
 check "exit code after closing the window" "$exit_code" 0
 
 "$wine" msiexec /x "$windows_msi" /qn >"$work/uninstall.log" 2>&1 || fail "msiexec /x: $(cat "$work/uninstall.log")"
-installing="
+installing=""
 [ ! -e "$installed" ] || fail "left after the uninstall: $(ls -A "$installed")"
 [ ! -e "$shortcut" ] || fail "the shortcut is left after the uninstall"
 check "the Apps entry after the uninstall" "$(apps_entry)" ""
