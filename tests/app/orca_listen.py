@@ -29,9 +29,10 @@ import time
 SPEECH = re.compile(r"SPEECH OUTPUT: '(.*?)' ?\{")
 # What Orca 48 and 51 log as they clear what they generated (see above).
 CACHE_CLEARED = re.compile(r"GENERATOR: Clearing cache\.|AXCacheManager: Invalidating caches Generator\.description")
-# Orca 43 keeps no such cache. "43.1" from Orca 43, "Orca version 51.1, …" from later ones.
-ORCA_KEEPS_CACHE = int(re.search(r"(\d+)\.", subprocess.run(["orca", "--version"], capture_output=True,
-                                                             text=True).stdout).group(1)) >= 48
+# Orca's release: "43.1" from Orca 43, "Orca version 51.1, …" from later ones.
+ORCA = int(re.search(r"(\d+)\.", subprocess.run(["orca", "--version"], capture_output=True, text=True).stdout).group(1))
+# Orca 43 keeps no such cache.
+ORCA_KEEPS_CACHE = ORCA >= 48
 
 # Roles as every release words them, each after the name it follows: in the
 # same utterance, or in one of its own (Orca 51 in a browser says a name in
