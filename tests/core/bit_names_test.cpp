@@ -35,6 +35,12 @@ TEST(BitNames, BothFormsAndWhatIsKept)
         {"A1 A0 B1 B0 C D E F", "7..6=A 5..4=B 3=C 2=D 1=E 0=F"},
         {"\tEN  -\t- - - - - IRQ ", "7=EN 0=IRQ"},
         {"3..3=X", "3=X"},
+        // Letters and digits at the ends of their ranges; a name of 32 characters.
+        {"Za z9 a0 - - - - -", "7=Za 6=z9 5=a0"},
+        {"_23456789_123456789_123456789_12 - - - - - - -", "7=_23456789_123456789_123456789_12"},
+        // A number of two digits names no field's bit; nor does one higher than the bits below it.
+        {"A12 A1 A0 - - - - -", "7=A12 6..5=A"},
+        {"- - - - X5 X4 X3 X2", "3=X5 2=X4 1=X3 0=X2"},
     };
     for (const auto& c : cases) EXPECT_EQ(Read(c.typed), c.kept) << c.typed;
 }
@@ -56,6 +62,13 @@ TEST(BitNames, RefusedWithWhy)
         {"7=", "„” nie jest nazwą: nazwa zaczyna się literą albo „_”, dalej ma litery, cyfry i „_”."},
         {"8=EN", "„8=EN” nie jest przypisaniem: numer bitu od 0 do 7 albo bity jak 6..4, „=” i nazwa, jak 7=EN albo "
                  "6..4=MODE."},
+        {"_23456789_123456789_123456789_123 - - - - - - -",
+         "„_23456789_123456789_123456789_123” nie jest nazwą: nazwa zaczyna się literą albo „_”, dalej ma litery, "
+         "cyfry i „_”."},
+        {"7=EN 3", "„3” nie jest przypisaniem: numer bitu od 0 do 7 albo bity jak 6..4, „=” i nazwa, jak 7=EN albo "
+                   "6..4=MODE."},
+        {"9..3=A", "„9..3=A” nie jest przypisaniem: numer bitu od 0 do 7 albo bity jak 6..4, „=” i nazwa, jak 7=EN "
+                   "albo 6..4=MODE."},
         {"7=EN IRQ", "„IRQ” nie jest przypisaniem: numer bitu od 0 do 7 albo bity jak 6..4, „=” i nazwa, jak 7=EN "
                      "albo 6..4=MODE."},
         {"4..6=MODE", "„4..6=MODE”: najpierw wyższy bit, jak 6..4."},

@@ -105,7 +105,9 @@ TEST(ReadPasted, NumbersAcceptedAndRefused)
         // 15, not 16; 8 bits 255; a decimal too.
         {"4'h10", -1}, {"4'b1111", 15}, {"4'b10000", -1}, {"3'd7", 7}, {"3'd8", -1}, {"8'hFF", 255},
         {"7'h7F", 127}, {"7'h80", -1}, {"8'd255", 255}, {"8'd256", -1}, {"1'b10", -1},
-        {"8'hzz", -1}, {"-8'h1", -1}, {"99'h1", -1},
+        {"8'hzz", -1}, {"-8'h1", -1}, {"99'h1", -1}, {"0'h0", -1},
+        // Widths of two digits, up to 32 bits.
+        {"9'hFF", 255}, {"10'hFF", 255}, {"31'hFF", 255}, {"32'hFF", 255}, {"33'hFF", -1},
         // clang-format on
     };
     for (const auto& c : cases) {
@@ -136,12 +138,14 @@ TEST(ReadPasted, OneCharacterInThePage)
         {"'5'", P::Ascii, 53}, {"'A'", P::Ascii, 65}, {"'b'", P::Ascii, 98},
         {"'x'", P::Ascii, 120}, {"'$'", P::Ascii, 36}, {"'-'", P::Ascii, 45},
         {"'h'", P::Ascii, 104}, {"'d'", P::Ascii, 100}, {"h", P::Ascii, 104}, {"g", P::Ascii, 103},
-        {"A", P::Ascii, -1}, {"b", P::Ascii, -1}, {"F", P::Ascii, -1}, {"X", P::Ascii, -1}, {"-", P::Ascii, -1},
+        {"A", P::Ascii, -1}, {"a", P::Ascii, -1}, {"f", P::Ascii, -1}, {"b", P::Ascii, -1}, {"F", P::Ascii, -1}, {"X", P::Ascii, -1}, {"-", P::Ascii, -1},
         // One character, no more, no less, and the quotes a pair.
         {"ab", P::Ascii, -1}, {"'ab'", P::Ascii, -1}, {"''", P::Ascii, -1},
         {"'a\"", P::Ascii, -1}, {"'z", P::Ascii, -1}, {"ą\n\n", P::Windows1250, -1},
         {"\xC4", P::Windows1250, -1}, {"\xC4\x85\x85", P::Windows1250, -1}, {"\xC0\x80", P::Ascii, -1},
         {"\xF0\x9F\x98\x80", P::Windows1250, -1}, // an emoji no page has
+        {"\x01", P::Ascii, 1}, {"\xC2\x80", P::Iso8859_1, 0x80}, // controls are characters too
+        {"\x80", P::Ascii, -1}, {"\x80", P::Iso8859_1, -1}, {"\xBF", P::Iso8859_1, -1}, // a byte alone is no UTF-8
         // clang-format on
     };
     for (const auto& c : cases) {
@@ -152,4 +156,5 @@ TEST(ReadPasted, OneCharacterInThePage)
         else
             EXPECT_EQ(read, c.value) << "'" << c.text << "' in " << CodePageName(c.page);
     }
+    EXPECT_EQ(ReadPasted(std::string_view("\0", 1), P::Ascii), 0); // NUL
 }

@@ -41,10 +41,12 @@ TEST(TooLongText, CountsInPolish)
         int limit;
         std::string text;
     } cases[] = {
-        {1, "Za długie: najwyżej 1 znak"},    {2, "Za długie: najwyżej 2 znaki"},
-        {3, "Za długie: najwyżej 3 znaki"},   {4, "Za długie: najwyżej 4 znaki"},
-        {5, "Za długie: najwyżej 5 znaków"},  {12, "Za długie: najwyżej 12 znaków"},
-        {22, "Za długie: najwyżej 22 znaki"}, {25, "Za długie: najwyżej 25 znaków"},
+        {1, "Za długie: najwyżej 1 znak"},       {2, "Za długie: najwyżej 2 znaki"},
+        {3, "Za długie: najwyżej 3 znaki"},      {4, "Za długie: najwyżej 4 znaki"},
+        {5, "Za długie: najwyżej 5 znaków"},     {12, "Za długie: najwyżej 12 znaków"},
+        {22, "Za długie: najwyżej 22 znaki"},    {25, "Za długie: najwyżej 25 znaków"},
+        {14, "Za długie: najwyżej 14 znaków"},   {24, "Za długie: najwyżej 24 znaki"},
+        {112, "Za długie: najwyżej 112 znaków"}, {102, "Za długie: najwyżej 102 znaki"},
     };
     for (const auto& c : cases) EXPECT_EQ(TooLongText(c.limit), c.text) << c.limit;
 }

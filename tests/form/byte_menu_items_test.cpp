@@ -195,6 +195,9 @@ TEST(ByteMenuItems, OffAndWhy)
     state.onTop = true;
     EXPECT_TRUE(Item(ByteMenuItems(state), "Zawsze na wierzchu").checked);
     EXPECT_TRUE(Item(ByteMenuItems(state), "Zawsze na wierzchu").enabled);
+    // Each table and "Zawsze na wierzchu" show whether they are chosen, chosen or not.
+    EXPECT_TRUE(onTop.checkable);
+    for (const MenuItem& page : Item(items, "Znaki według tablicy").items) EXPECT_TRUE(page.checkable) << page.text;
 }
 
 // With names: the value as C, and each name's value, which its item copies.
@@ -218,6 +221,7 @@ TEST(ShownText, WithoutTheMarks)
     EXPECT_EQ(ShownText("&Cofnij"), "Cofnij");
     EXPECT_EQ(ShownText("Kopiuj &znak '&&'"), "Kopiuj znak '&'");
     EXPECT_EQ(ShownText("a&"), "a&");
+    EXPECT_EQ(ShownText("Ko&t"), "Kot");
     EXPECT_EQ(ShownText(""), "");
 }
 

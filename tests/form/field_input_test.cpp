@@ -32,6 +32,10 @@ TEST(PastedLine, UpToTheFirstBreakWithoutControlCharacters)
              Case{"0x\u0085B1", "0xB1"},             // NEL, a C1 control
              Case{"7\x7f", "7"},                     // DEL
              Case{"\x1b[1m5", "[1m5"},               // ESC
+             Case{"1\u001f2", "12"},                 // US, the last of C0
+             Case{"1\u00802\u009f", "12"},           // PAD and APC, C1's first and last
+             Case{"1 2", "1 2"},                     // a space is no control
+             Case{"\u20a85", "\u20a85"},             // E2 82 A8, no separator
              Case{"ą\u00a0ż", "ą\u00a0ż"},           // letters and a no-break space stay
              Case{"\u2027x\u202a", "\u2027x\u202a"}, // their neighbours of E2 80 stay
              Case{"😀1", "😀1"},
