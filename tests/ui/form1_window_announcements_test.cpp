@@ -15,6 +15,7 @@
 
 using namespace bitconv;
 using bitconv::testing::ShownText;
+using bitconv::testing::UnwritableSettings;
 using bitconv::testing::WindowFixture;
 
 namespace {
@@ -269,18 +270,11 @@ private slots:
 
     // "Zawsze na wierzchu" where it cannot be kept for the next start: the
     // window says so once a run, on the screen below the number rows and to
-    // a screen reader, and still stays on top for this run. The settings'
-    // folder is one where nothing can be written, not even by root (as on a
-    // read-only disk): reading it finds no file, and only the write itself
-    // fails.
+    // a screen reader, and still stays on top for this run.
     void settingNotKeptIsToldOnce()
     {
-        const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
-        QVERIFY(QDir().mkpath(config));
-        const QString folder = config + "/bitconv";
-        QFile::remove(folder); // a link an earlier run left
-        QDir(folder).removeRecursively();
-        QVERIFY(QFile::link("/proc/self", folder));
+        const UnwritableSettings unwritable;
+        QVERIFY(unwritable.Made());
         const auto choose = [this] {
             QMenu* menu = f_.OpenMenu(f_.window->Control("c0"), "Shift+F10");
             QVERIFY(menu);
@@ -310,7 +304,6 @@ private slots:
         announcements = nullptr;
         QCOMPARE(Describe(heard_), "");
         QVERIFY(!note->isVisible());
-        QVERIFY(QFile::remove(folder));
     }
 
     // Typing changes only the field's text: its description follows the

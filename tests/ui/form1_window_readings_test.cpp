@@ -26,6 +26,7 @@
 
 using namespace bitconv;
 using bitconv::testing::ShownText;
+using bitconv::testing::UnwritableSettings;
 using bitconv::testing::WindowFixture;
 
 namespace {
@@ -93,13 +94,7 @@ class Form1WindowReadingsTest : public QObject {
 
 private slots:
     void init() { f_.Open(); }
-    void cleanup()
-    {
-        f_.Close();
-        // A settings folder a failed case left unwritable goes with it.
-        const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/bitconv";
-        if (QFileInfo(folder).isSymLink()) QFile::remove(folder);
-    }
+    void cleanup() { f_.Close(); }
 
     // The character item follows the table chosen, which is kept for the
     // next start; a pasted character gives its byte in that table.
@@ -160,12 +155,8 @@ private slots:
     // the table of this run, and the window says it is not kept.
     void aTableChosenThatCannotBeKept()
     {
-        const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
-        QVERIFY(QDir().mkpath(config));
-        const QString folder = config + "/bitconv";
-        QFile::remove(folder); // a link an earlier run left
-        QDir(folder).removeRecursively();
-        QVERIFY(QFile::link("/proc/self", folder));
+        const UnwritableSettings unwritable;
+        QVERIFY(unwritable.Made());
         QVERIFY(Choose("Windows-1250 (Windows, Europa Środkowa)"));
         auto* note = f_.window->findChild<QLabel*>(NotKeptNote::kObjectName);
         QVERIFY(note && note->isVisible());
@@ -175,7 +166,6 @@ private slots:
         QVERIFY(Item(menu, "Kopiuj znak 'ą'"));
         QVERIFY(Item(menu, "Windows-1250 (Windows, Europa Środkowa)")->isChecked());
         menu->close();
-        QVERIFY(QFile::remove(folder));
     }
 
     // Names given in the dialog name the bits on hover and to a screen

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
@@ -32,6 +33,29 @@ inline QString ShownText(const QAction* action)
     }
     return shown;
 }
+
+// The settings' folder as one where nothing can be written, not even by
+// root (as on a read-only disk): a link to /proc/self. Reading it finds no
+// file, and only the write itself fails. Gone with this object, however
+// the case ends; one an earlier run left goes first.
+class UnwritableSettings {
+public:
+    UnwritableSettings()
+    {
+        QDir().mkpath(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
+        QFile::remove(folder_);
+        QDir(folder_).removeRecursively();
+        made_ = QFile::link("/proc/self", folder_);
+    }
+    ~UnwritableSettings() { QFile::remove(folder_); }
+    UnwritableSettings(const UnwritableSettings&) = delete;
+    UnwritableSettings& operator=(const UnwritableSettings&) = delete;
+    bool Made() const { return made_; }
+
+private:
+    const QString folder_ = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/bitconv";
+    bool made_ = false;
+};
 
 class WindowFixture {
 public:
