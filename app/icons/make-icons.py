@@ -88,12 +88,18 @@ def design():
     return px
 
 
-def png(px, scale):
-    """An RGBA PNG of the picture, each pixel a scale x scale block."""
+def png(px, scale, indexed=False):
+    """A PNG of the picture, each pixel a scale x scale block: RGBA, or
+    `indexed`, in the picture's own colours (half the bytes at the web
+    app's sizes, which a first visit fetches)."""
+    keys = sorted({c for line in px for c in line})
     rows = []
     for line in px:
-        row = b"".join(
-            (bytes(PALETTE[c]) + b"\xff" if c != "." else b"\0\0\0\0") * scale for c in line)
+        if indexed:
+            row = bytes(keys.index(c) for c in line for _ in range(scale))
+        else:
+            row = b"".join(
+                (bytes(PALETTE[c]) + b"\xff" if c != "." else b"\0\0\0\0") * scale for c in line)
         rows.extend([b"\0" + row] * scale)
     side = len(px) * scale
 
@@ -101,8 +107,12 @@ def png(px, scale):
         return struct.pack(">I", len(data)) + kind + data + struct.pack(
             ">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
 
-    header = struct.pack(">IIBBBBB", side, side, 8, 6, 0, 0, 0)
-    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header)
+    header = struct.pack(">IIBBBBB", side, side, 8, 3 if indexed else 6, 0, 0, 0)
+    colours = b""
+    if indexed:
+        colours = (chunk(b"PLTE", b"".join(bytes(PALETTE.get(k, (0, 0, 0))) for k in keys))
+                   + chunk(b"tRNS", bytes(0 if k == "." else 255 for k in keys)))
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + colours
             + chunk(b"IDAT", zlib.compress(b"".join(rows), 9)) + chunk(b"IEND", b""))
 
 
@@ -161,9 +171,10 @@ def main():
     for size, picture, scale in [(16, small, 1), (32, px, 1), (48, small, 3), (64, px, 2),
                                  (128, px, 4), (256, px, 8)]:
         (out / f"bitconv-{size}.png").write_bytes(png(picture, scale))
+    # The web app's launcher icons.
     for size, picture, scale in [(192, px, 6), (512, px, 16)]:
-        (out / f"bitconv-{size}.png").write_bytes(png(picture, scale))
-    (out / "bitconv-maskable-512.png").write_bytes(png(maskable(px, 512, 8), 8))
+        (out / f"bitconv-{size}.png").write_bytes(png(picture, scale, indexed=True))
+    (out / "bitconv-maskable-512.png").write_bytes(png(maskable(px, 512, 8), 8, indexed=True))
     (out / "bitconv.svg").write_text(svg(px))
     # Built into the program for the window and taskbar icon, one image per
     # size a desktop asks for, so that none is scaled blurry.
