@@ -1,7 +1,7 @@
 // The form for the web page: a small C API over the same form the desktop
-// window shows, compiled to WebAssembly. The page asks for the stored
-// layout once, sends each of the user's actions here, and shows what the
-// action returns: the settled state, what a screen reader is to hear, and
+// window shows, compiled to WebAssembly. The page, made from the stored
+// layout as the site is built, sends each of the user's actions here, and
+// shows what the action returns: the settled state, what a screen reader is to hear, and
 // the message box or the end where the form asked for them. Every text is
 // UTF-8; a returned text lasts until the next call.
 #include "bit_names.h"
@@ -225,7 +225,9 @@ using bitconv::web::JsonText;
 using bitconv::web::Result;
 using bitconv::web::Returned;
 
-BITCONV_EXPORT const char* bitconv_layout() { return Returned(web::LayoutJson()); }
+// No export of the page's module: the site is made from the layout as it is
+// built (layout_json.cpp), the texts the page's script shows with it.
+extern "C" const char* bitconv_layout() { return Returned(web::LayoutJson()); }
 
 BITCONV_EXPORT const char* bitconv_state()
 {

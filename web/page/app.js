@@ -1,7 +1,8 @@
 // The page's view of the form: each user action goes to the form (the
 // WebAssembly module bitconv.js, the same form the desktop window shows),
 // which returns what it did; the page shows that once. The controls are
-// already on the page, made from the stored layout when the site was built.
+// already on the page, made from the stored layout when the site was built,
+// and the texts the script shows with them.
 import createModule from './bitconv.js';
 
 const form = await createModule();
@@ -10,14 +11,13 @@ const api = {
     json: (name, types = [], args = []) => JSON.parse(api.text(name, types, args)),
     number: (name, types = [], args = []) => form.ccall(name, 'number', types, args),
 };
-const layout = api.json('bitconv_layout');
-const texts = layout.texts;
 const $ = id => document.getElementById(id);
 // The menus open within the application (index.html).
 const main = $('app');
+const texts = JSON.parse(main.dataset.texts);
 const bits = [...document.querySelectorAll('.bit')].sort((a, b) => a.dataset.bit - b.dataset.bit);
 const fields = {Edit1: $('Edit1'), Edit2: $('Edit2')};
-const limits = Object.fromEntries(layout.controls.filter(c => c.kind === 'edit').map(c => [c.name, c.maxLength]));
+const limits = Object.fromEntries(Object.entries(fields).map(([name, field]) => [name, field.maxLength]));
 const buttons = [...document.querySelectorAll('.window button')];
 const onMac = /Mac|iPhone|iPad/.test(navigator.platform);
 

@@ -19,14 +19,17 @@ const escape = text => text.replace(/[&<>"]/g, c => ({'&': '&amp;', '<': '&lt;',
 const css = text => text.replace(/\/\*[\s\S]*?\*\//g, '').replace(/^\s+/gm, '').replace(/\n+/g, '\n').trim();
 const js = text => text.split('\n').map(line => line.trim()).filter(line => line && !line.startsWith('//')).join('\n');
 
+// The texts the script shows, beside those the markup holds.
+const {ok, cancel, namesTitle, namesPrompt, ...scriptTexts} = layout.texts;
 const values = {
     CAPTION: escape(layout.caption),
     TITLE: escape(layout.title),
     DESCRIPTION: escape(description),
-    OK: escape(layout.texts.ok),
-    CANCEL: escape(layout.texts.cancel),
-    NAMES_TITLE: escape(layout.texts.namesTitle),
-    NAMES_PROMPT: escape(layout.texts.namesPrompt),
+    OK: escape(ok),
+    CANCEL: escape(cancel),
+    NAMES_TITLE: escape(namesTitle),
+    NAMES_PROMPT: escape(namesPrompt),
+    TEXTS: escape(JSON.stringify(scriptTexts)),
     STYLE: css(read('style.css')),
     CONTROLS: controlsMarkup(layout, state, bitTexts),
 };
