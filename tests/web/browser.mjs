@@ -62,9 +62,10 @@ class Page {
 
 // The browser `name` ("chromium" or "firefox"), headless unless told
 // otherwise; newPage({viewport, touch, scale}) opens a page of a fresh
-// profile's, with the clipboard open to it. With `persistent`, Chromium's
-// pages share one profile on disk, as an installed app's do (Chromium
-// installs nothing from a profile that leaves nothing behind).
+// profile's, with the clipboard open to it. With `persistent`, the pages
+// share one profile on disk, as an installed app's do (Chromium installs
+// nothing from a profile that leaves nothing behind), and what one page
+// stores outlives it.
 export async function launch(name, {headless = true, dark = false, persistent = false} = {}) {
     if (name === 'chromium') {
         const options = {
@@ -134,7 +135,8 @@ export async function launch(name, {headless = true, dark = false, persistent = 
     return {
         name,
         async newPage({viewport = {width: 800, height: 500}, touch = false, scale = 1} = {}) {
-            const context = await browser.createBrowserContext();
+            // A context of its own is a profile of its own, gone as it closes.
+            const context = persistent ? browser.defaultBrowserContext() : await browser.createBrowserContext();
             const page = await context.newPage();
             await page.setViewport({...viewport, deviceScaleFactor: scale, hasTouch: touch});
             const modifiers = new Set(['Shift', 'Control', 'Alt', 'Meta']);
@@ -150,7 +152,7 @@ export async function launch(name, {headless = true, dark = false, persistent = 
                 },
                 type: text => page.keyboard.type(text),
             });
-            wrapped.close = () => context.close();
+            wrapped.close = persistent ? () => page.close() : () => context.close();
             // WebDriver has no Menu key to send.
             wrapped.hasMenuKey = false;
             return wrapped;
