@@ -12,10 +12,10 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <set>
-#include <string_view>
 #include <optional>
+#include <set>
 #include <string>
+#include <string_view>
 
 using namespace bitconv;
 
@@ -127,8 +127,8 @@ TEST(CodePages, NamesAndTheirPages)
 TEST(ControlName, EveryControlCharacterAndNoOther)
 {
     // All 65, as ISO 6429 and Unicode name them, in order.
-    const char* const c0 =
-        "NUL SOH STX ETX EOT ENQ ACK BEL BS HT LF VT FF CR SO SI DLE DC1 DC2 DC3 DC4 NAK SYN ETB CAN EM SUB ESC FS GS RS US";
+    const char* const c0 = "NUL SOH STX ETX EOT ENQ ACK BEL BS HT LF VT FF CR SO SI DLE DC1 DC2 DC3 DC4 NAK SYN ETB "
+                           "CAN EM SUB ESC FS GS RS US";
     const char* const c1 = "PAD HOP BPH NBH IND NEL SSA ESA HTS HTJ VTS PLD PLU RI SS2 SS3 "
                            "DCS PU1 PU2 STS CCH MW SPA EPA SOS SGC SCI CSI ST OSC PM APC";
     const auto names = [](char32_t from, char32_t to) {
