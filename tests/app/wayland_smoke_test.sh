@@ -29,13 +29,19 @@ pids+=($pid)
 # WAYLAND_DEBUG names an object wl_surface@13 up to libwayland 1.22 (Debian
 # 12) and wl_surface#13 from 1.23 on (Debian 13): either is the same object.
 object='[@#][0-9]+'
-# The first buffer committed after the toplevel was configured: the window is up.
-for _ in $(seq 200); do
-    grep -qE "wl_surface$object\.attach\(wl_buffer" "$runtime/bitconv.log" && break
-    kill -0 "$pid" 2>/dev/null || fail "bitconv ended early"
-    sleep 0.1
-done
-grep -qE "wl_surface$object\.attach\(wl_buffer" "$runtime/bitconv.log" || fail "no window drawn"
+# Waits (20 s at most) for the first buffer the program PID commits after
+# its toplevel was configured, as its LOG says: the window is up. WHERE says
+# in which run, for the failure.
+wait_drawn() {
+    local log=$1 pid=$2 where=$3
+    for _ in $(seq 200); do
+        grep -qE "wl_surface$object\.attach\(wl_buffer" "$log" && return 0
+        kill -0 "$pid" 2>/dev/null || fail "bitconv ended early$where"
+        sleep 0.1
+    done
+    fail "no window drawn$where"
+}
+wait_drawn "$runtime/bitconv.log" "$pid" ""
 grep -qE "xdg_toplevel$object\.set_title\(\"Przeliczanie bitów\"\)" "$runtime/bitconv.log" || fail "caption"
 grep -qE "xdg_toplevel$object\.set_app_id\(\"io\.github\.bitconv\.bitconv\"\)" "$runtime/bitconv.log" || fail "app id"
 echo "ok: window shown with its caption and app id"
@@ -67,12 +73,7 @@ for plugin in "$qt_plugins"/wayland-decoration-client/lib*.so; do
         "$bitconv" >"$log" 2>&1 &
     pid=$!
     pids+=($pid)
-    for _ in $(seq 200); do
-        grep -qE "wl_surface$object\.attach\(wl_buffer" "$log" && break
-        kill -0 "$pid" 2>/dev/null || fail "bitconv ended early in $decoration's frame"
-        sleep 0.1
-    done
-    grep -qE "wl_surface$object\.attach\(wl_buffer" "$log" || fail "no window drawn in $decoration's frame"
+    wait_drawn "$log" "$pid" " in $decoration's frame"
     kill -TERM "$pid"
     wait "$pid" || fail "exit code in $decoration's frame"
     geometry=$(sed -n 's/.*xdg_surface[@#][0-9]*\.set_window_geometry(\(.*\))$/\1/p' "$log" | tail -n 1)
