@@ -192,14 +192,16 @@ kill -TERM "$pid"
 ends_with 0 "SIGTERM with the message box open"
 
 # No thread to be had (the user's process limit reached): one line, exit 1
-# at once, where the toolkit would wait for good.
+# at once, where the toolkit would wait for good. Root is held to no process
+# limit, so as root the program runs as nobody, from a folder nobody can read.
 runnable=$(mktemp -d)
 chmod 755 "$runnable"
 cp "$bitconv" "$runnable/bitconv"
+as_limited_user=()
+[ "$(id -u)" -ne 0 ] || as_limited_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
 rc=0
 from=$(now_ms)
-timeout -s KILL 10 setpriv --reuid=nobody --regid=nogroup --clear-groups \
-    prlimit --nproc=1:1 "$runnable/bitconv" 2>"$work/err" || rc=$?
+timeout -s KILL 10 "${as_limited_user[@]}" prlimit --nproc=1:1 "$runnable/bitconv" 2>"$work/err" || rc=$?
 rm -rf "$runnable"
 check "exit code with no thread to be had" "$rc" 1
 echo "    (ended after $(($(now_ms) - from)) ms; the toolkit would have waited for good, until the KILL after 10 s)"
