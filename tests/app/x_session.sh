@@ -13,10 +13,14 @@ fi
 work=$(mktemp -d)
 pids=()
 # A home of the test's own: what the program keeps between runs (its
-# settings) never touches the user's, nor one test's another's.
+# settings) never touches the user's, nor one test's another's. The
+# services its own session bus starts on demand (dconf's, which keeps what
+# GSettings is told) live there too: they take the bus's environment, made
+# before this home was.
 export HOME="$work/home"
 mkdir -p "$HOME"
-unset XDG_CONFIG_HOME
+export XDG_CONFIG_HOME="$HOME/.config" XDG_DATA_HOME="$HOME/.local/share"
+[ -z "${own_session_bus:-}" ] || dbus-update-activation-environment HOME XDG_CONFIG_HOME XDG_DATA_HOME
 # Only what is still ours: the number of a process that has ended may already
 # belong to a process of another test.
 # kill_ours [-SIGNAL] PID...; prints those it signalled.
