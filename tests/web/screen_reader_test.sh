@@ -16,6 +16,24 @@ start_x wm
 start_accessibility
 gsettings set org.gnome.desktop.a11y.applications screen-reader-enabled true 2>/dev/null || true
 export GNOME_ACCESSIBILITY=1
+# Orca does not read a page through as it loads. With no speech server a
+# reading through never ends (its end is the server's word that the speech
+# is done), and during one Orca takes no focus change: where Orca handles the
+# page's load only after the focus is in it (a loaded machine does that), it
+# would say nothing of any key after. Orca 49 on keep the setting in
+# GSettings, earlier ones in their settings file (this test's home is its own).
+/usr/bin/python3 - <<'GSETTINGS'
+from gi.repository import Gio
+if Gio.SettingsSchemaSource.get_default().lookup("org.gnome.Orca.Document", True):
+    document = Gio.Settings.new_with_path("org.gnome.Orca.Document", "/org/gnome/orca/default/document/")
+    document.set_boolean("say-all-on-load", False)
+    Gio.Settings.sync()
+GSETTINGS
+mkdir -p "$XDG_DATA_HOME/orca"
+cat >"$XDG_DATA_HOME/orca/user-settings.conf" <<'SETTINGS'
+{"general": {"sayAllOnLoad": false}, "pronunciations": {}, "keybindings": {},
+ "profiles": {"default": {"profile": ["Default", "default"], "pronunciations": {}, "keybindings": {}}}}
+SETTINGS
 # Orca with no speech server (see tests/app/screen_reader_speech_test.sh).
 export SPEECHD_ADDRESS="unix_socket:$work/no-speech-server" SPEECHD_CMD="$work/no-speech-dispatcher"
 /usr/bin/python3 "$here/../app/orca_line_buffered.py" --debug-file "$work/orca.log" >"$work/orca.out" 2>&1 &
@@ -43,6 +61,8 @@ user_pref("datareporting.policy.dataSubmissionEnabled", false);
 user_pref("toolkit.telemetry.reportingpolicy.firstRun", false);
 user_pref("browser.tabs.warnOnClose", false);
 user_pref("app.update.disabledForTesting", true);
+user_pref("browser.translations.automaticallyPopup", false);
+user_pref("browser.newtab.preload", false);
 PREFS
     "$(command -v firefox-esr || command -v firefox)" --no-remote --profile "$profile" "$url" >"$work/browser.log" 2>&1 &
     ;;
@@ -52,8 +72,11 @@ chromium)
     # they come; in Polish, as the page is, which Chromium then offers to
     # translate for nobody; and no bar of its own about the flags a test
     # gives it.
+    # Chromium will not start with its sandbox as root, nor where no user
+    # namespace can be had for it (a chroot refuses them: a fresh root of
+    # scripts/test-in-debian's).
     sandbox=()
-    [ "$(id -u)" -ne 0 ] || sandbox=(--no-sandbox) # Chromium will not start as root with its sandbox
+    if [ "$(id -u)" -eq 0 ] || ! unshare --user true 2>/dev/null; then sandbox=(--no-sandbox); fi
     "$(command -v chromium || command -v chromium-browser)" "${sandbox[@]}" --force-renderer-accessibility \
         --user-data-dir="$profile" --no-first-run --no-default-browser-check --disable-gpu \
         --disable-background-networking --disable-component-update --disable-sync --password-store=basic \
