@@ -12,7 +12,9 @@ Orca 48 and 51 also keep what they generated for an object until they next
 clear their cache (every 2 s), and do not drop it when the object's
 description changes: where a step goes back to a control that soon, it
 first waits for Orca to clear its cache ("orca cache"), as any user slower
-than a test does.
+than a test does. Where Orca says nothing as the focus moves (a dialog
+opening, in Orca 43 in Chromium), a step waits for Orca to have taken the
+control named NAME as its focus ("orca focus:NAME"), as its log records it.
 
 A step: what it is, its keys (xdotool key names) each with what Orca must
 have said of it before the next key is pressed (pressed sooner, Orca drops
@@ -33,6 +35,10 @@ CACHE_CLEARED = re.compile(r"GENERATOR: Clearing cache\.|AXCacheManager: Invalid
 ORCA = int(re.search(r"(\d+)\.", subprocess.run(["orca", "--version"], capture_output=True, text=True).stdout).group(1))
 # Orca 43 keeps no such cache.
 ORCA_KEEPS_CACHE = ORCA >= 48
+# What Orca logs as it takes an object named NAME as its focus, spoken or
+# not: "to [push button | OK]" from Orca 43, "to [button: 'OK']" from 48,
+# "to [button: 'OK' (0x…)]" from 51.
+FOCUS_TAKEN = r"Changing locus ?[oO]f ?[fF]ocus from .* to \[[^]|:]*(?: \| |: '){name}'?[] ]"
 
 # Roles as every release words them, each after the name it follows: in the
 # same utterance, or in one of its own (Orca 51 in a browser says a name in
@@ -61,6 +67,7 @@ def bit(n, state="not checked"):
 class Listener:
     def __init__(self, log):
         self.log = log
+        self.log_at_key = 0  # how much of the log there was as the last key was pressed
 
     def utterances(self):
         with open(self.log, encoding="utf-8", errors="replace") as log:
@@ -69,6 +76,10 @@ class Listener:
     def cache_clears(self):
         with open(self.log, encoding="utf-8", errors="replace") as log:
             return len(CACHE_CLEARED.findall(log.read()))
+
+    def log_text(self):
+        with open(self.log, encoding="utf-8", errors="replace") as log:
+            return log.read()
 
     def heard(self, before):
         """What Orca has said after its first `before` utterances, key echo
@@ -82,23 +93,16 @@ class Listener:
                 cleared = self.cache_clears()
                 wait_for(lambda: self.cache_clears() > cleared, 10)
             return
-        if key == "quiet":  # not a key: Orca done speaking, as a listener waits before the next key
-            said = [len(self.utterances())]
-
-            def settled():
-                time.sleep(1)
-                now = len(self.utterances())
-                done = now == said[0]
-                said[0] = now
-                return done
-
-            wait_for(settled, 15)
+        if key.startswith("orca focus:"):  # not a key: Orca's focus on the control named so, since the last key
+            taken = re.compile(FOCUS_TAKEN.format(name=re.escape(key[11:])))
+            wait_for(lambda: taken.search(self.log_text(), self.log_at_key), 15)
             return
         if key.startswith("clipboard:"):  # not a key: nothing to hear, but the clipboard to read back
             subprocess.run(["xclip", "-selection", "clipboard"], input=key[10:], text=True, check=True)
             wait_for(lambda: subprocess.run(["xclip", "-o", "-selection", "clipboard"], capture_output=True,
                                             text=True).stdout == key[10:], 5)
             return
+        self.log_at_key = len(self.log_text())
         if key == "shift+F10":
             subprocess.run(SHIFT_F10, check=True)
         else:

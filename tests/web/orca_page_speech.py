@@ -16,6 +16,10 @@ BROWSER = sys.argv[2]
 # said already. Orca 48 on, and Orca 43 in Firefox, say the box and its text
 # (Orca 51 twice: the dialog's, and its button's description).
 BOX_SAID = not (ORCA < 48 and BROWSER == "chromium")
+# The last of what those say as the box opens, whatever they say before it:
+# its button, then its text (the button's description), then the mode Orca
+# takes in a dialog, before the next key is pressed.
+BOX_SPOKEN = f"OK{BUTTON} / Błąd formatu liczby! / Browse mode"
 
 FIELD = "(?: / | )(?:text|entry)"
 
@@ -32,7 +36,7 @@ STEPS = [
          said=[r"\b064\b"], values=[]),
     dict(what="abc typed and converted: the message box's text as it opens, and no value",
          keys=[("a", []), ("b", []), ("c", []), ("Tab", [f"Przelicz z dziesiętnych{BUTTON}"]),
-               ("space", ["Błąd formatu liczby!", f"OK{BUTTON}"] if BOX_SAID else []), ("quiet", [])],
+               ("space", [BOX_SPOKEN] if BOX_SAID else []), ("orca focus:OK", [])],
          said=["Błąd formatu liczby!"] if BOX_SAID else [], values=[]),
     dict(what="Enter closes the box: back on the button",
          keys=[("Return", [f"Przelicz z dziesiętnych{BUTTON}"])],
