@@ -1,5 +1,6 @@
 #include "byte_menu_items.h"
 
+#include "form1.h"
 #include "value_descriptions.h"
 
 #include <array>
@@ -96,6 +97,16 @@ MenuItem CopyItem(std::string_view text, char letter, std::string copied, std::s
 }
 
 } // namespace
+
+ByteMenuState ByteMenuStateOf(const TForm1& form)
+{
+    ByteMenuState state;
+    state.value = form.Value();
+    state.canUndo = form.History().CanUndo();
+    state.canRedo = form.History().CanRedo();
+    state.recent = form.History().Recent(state.value);
+    return state;
+}
 
 std::vector<MenuItem> ByteMenuItems(const ByteMenuState& state)
 {

@@ -13,6 +13,8 @@
 
 namespace bitconv {
 
+class TForm1;
+
 // What the menu is made from.
 struct ByteMenuState {
     int value = 0;
@@ -24,6 +26,11 @@ struct ByteMenuState {
     bool onTop = false;
     std::string onTopUnavailable; // why the window cannot stay on top; empty where it can
 };
+
+// What the menu is made from as the form stands: its value and its history.
+// The view adds what it keeps itself: the table, the names, the clipboard,
+// the window on top.
+ByteMenuState ByteMenuStateOf(const TForm1& form);
 
 // What choosing an item does.
 enum class MenuCommand {

@@ -330,11 +330,7 @@ bool TForm1Window::BitBoxKey(int bit, const QKeyEvent& key)
 
 void TForm1Window::ShowByteMenu(QPoint where)
 {
-    ByteMenuState state;
-    state.value = form_.Value();
-    state.canUndo = form_.History().CanUndo();
-    state.canRedo = form_.History().CanRedo();
-    state.recent = form_.History().Recent(state.value);
+    ByteMenuState state = ByteMenuStateOf(form_);
     state.codePage = Page();
     state.names = names_;
     const QMimeData* clipboard = QGuiApplication::clipboard()->mimeData();

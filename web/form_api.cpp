@@ -274,12 +274,7 @@ BITCONV_EXPORT const char* bitconv_recent(int value) { return Result(Form().Choo
 BITCONV_EXPORT const char* bitconv_menu(const char* page, const char* names, int clipboardHasText,
                                         const char* onTopUnavailable)
 {
-    const TForm1& form = Form();
-    ByteMenuState state;
-    state.value = form.Value();
-    state.canUndo = form.History().CanUndo();
-    state.canRedo = form.History().CanRedo();
-    state.recent = form.History().Recent(state.value);
+    ByteMenuState state = ByteMenuStateOf(Form());
     state.codePage = web::PageNamed(page);
     state.names = web::NamesOf(names);
     state.clipboardHasText = clipboardHasText != 0;
