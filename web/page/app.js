@@ -90,12 +90,17 @@ function keep(key, value, notKept) {
 const message = $('message');
 const messageOk = $('message-ok');
 let returnFocus = null;
-function showMessage(text) {
+// Opens a dialog with the focus on its control `first`, to come back where
+// it was as the dialog closes.
+function openDialog(dialog, first) {
     returnFocus = document.activeElement;
     quiet();
+    dialog.showModal();
+    first.focus();
+}
+function showMessage(text) {
     $('message-text').textContent = text;
-    message.showModal();
-    messageOk.focus();
+    openDialog(message, messageOk);
 }
 // Closes a dialog and gives the focus back at once, before the next key.
 // Once the dialog has left the page, the focus is given again where it
@@ -112,10 +117,6 @@ function closeDialog(dialog) {
     }, 50);
 }
 messageOk.addEventListener('click', () => closeDialog(message));
-message.addEventListener('cancel', event => {
-    event.preventDefault();
-    closeDialog(message);
-});
 
 // ---- The form's state on the page ------------------------------------
 
@@ -216,9 +217,7 @@ function typeIntoField(event) {
 
 const ALONG = {ArrowLeft: 0, ArrowRight: 1, Home: 2, End: 3};
 bits.forEach((box, bit) => box.addEventListener('keydown', event => {
-    if (event.key === 'F10' && event.shiftKey) {
-        openMenuAt(box, centre(box));
-    } else if (event.key === 'ContextMenu') {
+    if ((event.key === 'F10' && event.shiftKey) || event.key === 'ContextMenu') {
         openMenuAt(box, centre(box));
     } else if (!event.ctrlKey && !event.altKey && !event.metaKey && !event.shiftKey && event.key in ALONG) {
         bits[api.number('bitconv_bit_reached', ['number', 'number'], [bit, ALONG[event.key]])].focus();
@@ -458,13 +457,10 @@ const namesDialog = $('names');
 const namesField = $('names-field');
 const refused = $('names-refused');
 function askNames() {
-    returnFocus = document.activeElement;
-    quiet();
     namesField.value = names;
     refused.hidden = true;
     refused.textContent = '';
-    namesDialog.showModal();
-    namesField.focus();
+    openDialog(namesDialog, namesField);
     namesField.select();
 }
 function giveNames() {
@@ -483,10 +479,12 @@ function giveNames() {
 }
 $('names-ok').addEventListener('click', giveNames);
 $('names-cancel').addEventListener('click', () => closeDialog(namesDialog));
-namesDialog.addEventListener('cancel', event => {
-    event.preventDefault();
-    closeDialog(namesDialog);
-});
+// Escape closes either dialog as its own button does, the focus given back.
+for (const dialog of [message, namesDialog])
+    dialog.addEventListener('cancel', event => {
+        event.preventDefault();
+        closeDialog(dialog);
+    });
 namesField.addEventListener('keydown', event => {
     if (event.key !== 'Enter') return;
     event.preventDefault();
