@@ -45,6 +45,11 @@ struct FormLayout {
     std::span<const ControlLayout> controls; // in creation order
 };
 
+// The room right of and below the controls that the stored size leaves in
+// the frame it was made for (4 px right of "Zakończ"): the least the
+// window's client area keeps in every view, whatever frames it.
+inline constexpr int kLeastRoom = 4;
+
 // The rows of the stored layout. The compiler checks them (form1_layout.cpp),
 // and each of the form's members against its own row (LayoutRow below, as
 // form1.h declares the members).

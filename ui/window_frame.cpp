@@ -1,5 +1,7 @@
 #include "window_frame.h"
 
+#include "form1_layout.h"
+
 #include <QEvent>
 #include <QWidget>
 #include <QWindow>
@@ -49,7 +51,6 @@ void WhenFramed(QWidget* window, std::function<void(QMargins)> then) { new Frame
 
 QSize ClientSizeInFrame(QSize outer, QMargins seen, QSize needed)
 {
-    constexpr int kLeastRoom = 4;
     const QSize framed = outer.shrunkBy(seen);
     return framed.expandedTo(needed + QSize(kLeastRoom, kLeastRoom));
 }

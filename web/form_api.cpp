@@ -176,7 +176,7 @@ std::string LayoutJson()
     json.BeginObject().Key("name").String(layout.name).Key("caption").String(layout.caption);
     json.Key("left").Number(layout.left).Key("top").Number(layout.top);
     json.Key("width").Number(layout.width).Key("height").Number(layout.height);
-    json.Key("font");
+    json.Key("room").Number(kLeastRoom).Key("font");
     WriteFont(json, layout.font);
     // The texts beyond the controls': the dialogs', and what the page says
     // where a browser allows less than a desktop.

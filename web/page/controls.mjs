@@ -7,17 +7,15 @@
 
 // The window's client area: the controls with the room the stored size
 // leaves right of and below them in the frame it was made for.
-const ROOM = 4;
-
 export function clientSize(layout) {
     const top = layout.controls.filter(c => c.parent === '');
     return {
-        width: Math.max(...top.map(c => c.left + c.width)) + ROOM,
-        height: Math.max(...top.map(c => c.top + c.height)) + ROOM,
+        width: Math.max(...top.map(c => c.left + c.width)) + layout.room,
+        height: Math.max(...top.map(c => c.top + c.height)) + layout.room,
     };
 }
 
-const escape = text => text.replace(/[&<>"]/g, c => ({'&': '&amp;', '<': '&lt;', '>': '&gt;', '"': '&quot;'}[c]));
+export const escape = text => text.replace(/[&<>"]/g, c => ({'&': '&amp;', '<': '&lt;', '>': '&gt;', '"': '&quot;'}[c]));
 // Two decimals: a hundredth of a per cent of the window is under a pixel at any size.
 const share = (part, whole) => `${+(part / whole * 100).toFixed(2)}%`;
 

@@ -6,13 +6,12 @@ import {createHash} from 'node:crypto';
 import {copyFileSync, mkdirSync, readFileSync, readdirSync, statSync, writeFileSync} from 'node:fs';
 import {join, relative} from 'node:path';
 
-import {controlsMarkup} from './controls.mjs';
+import {controlsMarkup, escape} from './controls.mjs';
 
 const [layoutFile, page, icons, site, description] = process.argv.slice(2);
 const {layout, state, bitTexts} = JSON.parse(readFileSync(layoutFile, 'utf8'));
 const read = name => readFileSync(join(page, name), 'utf8');
 const fill = (text, values) => text.replace(/@([A-Z_]+)@/g, (all, key) => key in values ? values[key] : all);
-const escape = text => text.replace(/[&<>"]/g, c => ({'&': '&amp;', '<': '&lt;', '>': '&gt;', '"': '&quot;'}[c]));
 
 // The style and the scripts as the browser reads them: without the
 // comments and indentation, which are for their readers here.
