@@ -146,8 +146,8 @@ toggle "not checked"
 expect_above "after 'Zawsze na wierzchu' with nowhere to write" above
 stop "a read-only configuration" "bitconv: nie można zapisać ustawień w /proc/bitconv-read-only/bitconv/bitconv.conf"
 
-# No home at all.
-start -u HOME
+# No home at all, nor the folders that would be in it.
+start -u HOME -u XDG_CONFIG_HOME -u XDG_DATA_HOME
 expect_above "with no home" normal
 toggle "not checked"
 expect_above "after 'Zawsze na wierzchu' with no home" above
