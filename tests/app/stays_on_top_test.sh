@@ -146,8 +146,12 @@ toggle "not checked"
 expect_above "after 'Zawsze na wierzchu' with nowhere to write" above
 stop "a read-only configuration" "bitconv: nie można zapisać ustawień w /proc/bitconv-read-only/bitconv/bitconv.conf"
 
-# No home at all, nor the folders that would be in it.
-start -u HOME -u XDG_CONFIG_HOME -u XDG_DATA_HOME
+# No home at all, nor the folders that would be in it. Fontconfig keeps a
+# cache of its own where the system's is out of date for a font folder (a
+# fresh system's may be), and with no home it would say on stderr, which
+# this case judges, that it has nowhere to write one: it is given the
+# test's folder.
+start -u HOME -u XDG_CONFIG_HOME -u XDG_DATA_HOME XDG_CACHE_HOME="$work/cache"
 expect_above "with no home" normal
 toggle "not checked"
 expect_above "after 'Zawsze na wierzchu' with no home" above
